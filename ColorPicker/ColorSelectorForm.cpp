@@ -1,0 +1,113 @@
+#include "ColorPicker/ColorSelectorForm.h"
+
+#include "ColorPicker/PromoLink.h"
+#include "FileSrc/FileSource.h"
+#include "platform/Application.h"
+#include "platform/CaptionButtons.h"
+#include "platform/Edit.h"
+#include "platform/FormPlacement.h"
+#include "platform/HTMLViewer.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Menu.h"
+#include "platform/Panel.h"
+#include "platform/Screen.h"
+#include "platform/StrHolder.h"
+#include "platform/URLLabel.h"
+#include "platform/core/Files.h"
+#include "startup/Startup.h"
+
+namespace huebox {
+
+TColorSelectorForm* ColorSelectorForm = nullptr;
+
+TColorSelectorForm::TColorSelectorForm() = default;
+
+void TColorSelectorForm::DeclareHandlers(THandlerTable& handlers)
+{
+    handlers.Add("FormCreate", this, &TColorSelectorForm::FormCreate);
+    handlers.Add("FormShow", this, &TColorSelectorForm::FormShow);
+    handlers.Add("FormActivate", this, &TColorSelectorForm::FormActivate);
+    handlers.Add("FormDestroy", this, &TColorSelectorForm::FormDestroy);
+    handlers.Add("ViewerKeyPress", this, &TColorSelectorForm::ViewerKeyPress);
+    handlers.Add("Close1Click", this, &TColorSelectorForm::Close1Click);
+    handlers.Add("About1Click", this, &TColorSelectorForm::About1Click);
+    handlers.Add("Image1Click", this, &TColorSelectorForm::Image1Click);
+    handlers.Add("ViewerHotSpotCovered", this, &TColorSelectorForm::ViewerHotSpotCovered);
+    handlers.Add("ViewerHotSpotClick", this, &TColorSelectorForm::ViewerHotSpotClick);
+    handlers.Add("ViewerMRUHotSpotCovered", this, &TColorSelectorForm::ViewerMRUHotSpotCovered);
+    handlers.Add("ViewerMRUHotSpotClick", this, &TColorSelectorForm::ViewerMRUHotSpotClick);
+    handlers.Add("FormRoller1RollerChanged", this, &TColorSelectorForm::FormRoller1RollerChanged);
+}
+
+void TColorSelectorForm::BindFields()
+{
+    FormPlacement1 = Field<TFormPlacement>("FormPlacement1");
+    StrHolder1 = Field<TStrHolder>("StrHolder1");
+    Viewer = Field<THTMLViewer>("Viewer");
+    MainMenu1 = Field<TMainMenu>("MainMenu1");
+    Panel1 = Field<TPanel>("Panel1");
+    Panel2 = Field<TPanel>("Panel2");
+    ViewerDisplay = Field<THTMLViewer>("ViewerDisplay");
+    lblColorNum = Field<TLabel>("lblColorNum");
+    Label1 = Field<TLabel>("Label1");
+    Label2 = Field<TLabel>("Label2");
+    ViewerMRU = Field<THTMLViewer>("ViewerMRU");
+    Close1 = Field<TMenuItem>("Close1");
+    Panel3 = Field<TPanel>("Panel3");
+    Label3 = Field<TLabel>("Label3");
+    CoolLabel1 = Field<TCoolLabel>("CoolLabel1");
+    Edit1 = Field<TEdit>("Edit1");
+    Panel4 = Field<TPanel>("Panel4");
+    lblSell = Field<TLabel>("lblSell");
+    urllblLink = Field<TURLlabel>("urllblLink");
+    FileSource1 = Field<TFileSource>("FileSource1");
+    Image1 = Field<TImage>("Image1");
+    About1 = Field<TMenuItem>("About1");
+    URLlabel1 = Field<TURLlabel>("URLlabel1");
+    FormTopmost = Field<TFormTopmost>("FormTopmost");
+    FormRoller1 = Field<TFormRoller>("FormRoller1");
+}
+
+void TColorSelectorForm::FormCreate(QObject*)
+{
+    Viewer->SetBaseFolder(DataFolder);
+    RecentColorsFile = DataFolder + "edLstCol.Dat";
+    PageLines = std::make_unique<TStringList>();
+    RecentColors = std::make_unique<TStringList>();
+    LoadRecentColors();
+    SetLeft((ScreenWidth() - Width()) / 2);
+    SetTop((ScreenHeight() - Height()) / 2);
+    FormPlacement1->SetIniFileName(DataFolder + ChangeFileExt(ExtractFileName(Application->ExeName()), ".pos"));
+    LoadBranding();
+}
+
+void TColorSelectorForm::FormShow(QObject*)
+{
+    Viewer->LoadStrings(StrHolder1->Strings());
+    ShowColorSample("#FFFFFF");
+    ShowRecentColors();
+}
+
+void TColorSelectorForm::FormActivate(QObject*) { RotatePromoLink(); }
+
+void TColorSelectorForm::FormDestroy(QObject*)
+{
+    PageLines.reset();
+    RecentColors.reset();
+    ColorSelectorForm = nullptr;
+}
+
+void TColorSelectorForm::ViewerKeyPress(QObject*, char& Key)
+{
+    if (Key == 27) {
+        Key = 0;
+        Close();
+    }
+}
+
+void TColorSelectorForm::Close1Click(QObject*) { Close(); }
+
+void TColorSelectorForm::FormRoller1RollerChanged(QObject*, bool RollUp) { FormPlacement1->SetActive(!RollUp); }
+
+} // namespace huebox

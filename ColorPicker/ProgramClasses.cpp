@@ -1,0 +1,14 @@
+#include "ColorPicker/ProgramClasses.h"
+
+#include "FileSrc/FileSource.h"
+#include "platform/ClassRegistry.h"
+
+namespace huebox {
+
+void RegisterProgramClasses()
+{
+    RegisterPlatformClasses();
+    RegisterComponent<TFileSource>("TFileSource");
+}
+
+} // namespace huebox

@@ -1,0 +1,109 @@
+#include "FileSrc/FileSource.h"
+
+#include "FileSrc/CompressStream.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
+#include "platform/core/Stream.h"
+
+#include <cstdint>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace huebox {
+
+std::string ExtractFolder;
+
+TFileSource::TFileSource(QObject* owner) : QObject(owner) {}
+
+TFileSource::~TFileSource() { DeleteTemporaryFile(); }
+
+void TFileSource::SetCompress(bool compress)
+{
+    compress_ = compress;
+    if (compress)
+        store_ = true;
+}
+
+std::string TFileSource::FileName() const { return FileExists(fileName_) ? fileName_ : std::string(); }
+
+void TFileSource::SetFileName(const std::string& value)
+{
+    DeleteTemporaryFile();
+    fileName_ = value;
+    temporary_ = false;
+    extension_ = ExtractFileExt(value);
+}
+
+void TFileSource::DeleteTemporaryFile()
+{
+    if (temporary_)
+        DeleteFile(fileName_);
+}
+
+bool TFileSource::IsPropertyStored(std::string_view name) const
+{
+    if (name == "DisplayLabel")
+        return !displayLabel_.empty();
+    if (name == "Extension")
+        return !extension_.empty();
+    if (name == "FileName")
+        return !store_ && !FileName().empty();
+    return true;
+}
+
+void TFileSource::DefineProperties(TFiler& filer)
+{
+    filer.DefineBinaryProperty(
+        "FileData", [this](TStream& stream) { ReadFileData(stream); },
+        [this](TStream& stream) { WriteFileData(stream); }, store_);
+}
+
+std::string TFileSource::CreateTargetFile()
+{
+    std::string name = ExtractFileName(fileName_);
+    if (name.empty())
+        name = "temp.gif";
+    const std::string path =
+        DirectoryExists(ExtractFolder) ? ExtractFolder + name : ExtractFilePath(ProgramFilePath()) + name;
+    // Emptied here; a failure shows when the file is opened for writing.
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return path;
+}
+
+void TFileSource::ReadFileData(TStream& stream)
+{
+    const std::string path = CreateTargetFile();
+    fileName_ = path;
+    temporary_ = true;
+    TFileStream file(path, FileMode::OpenWrite);
+    if (compress_) {
+        TCompressStream().ReadCompressed(stream, file);
+    } else {
+        std::uint8_t size[4];
+        stream.ReadBuffer(size, 4);
+        const std::uint32_t count = size[0] | size[1] << 8 | size[2] << 16 | static_cast<std::uint32_t>(size[3]) << 24;
+        file.CopyFrom(stream, count);
+    }
+    file.Close();
+}
+
+void TFileSource::WriteFileData(TStream& stream)
+{
+    if (!FileExists(fileName_))
+        throw Exception(objectName().toStdString() + " cannot store file: " + fileName_ + " (file is missing)");
+    TFileStream file(fileName_, FileMode::OpenRead);
+    const std::int64_t count = file.Size();
+    if (compress_) {
+        TCompressStream().WriteCompressed(file, stream, count);
+    } else {
+        const auto n = static_cast<std::uint32_t>(count);
+        const std::uint8_t size[4] = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
+                                      static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)};
+        stream.WriteBuffer(size, 4);
+        stream.CopyFrom(file, count);
+    }
+}
+
+} // namespace huebox

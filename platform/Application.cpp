@@ -1,0 +1,127 @@
+#include "platform/Application.h"
+
+#include "platform/Form.h"
+#include "platform/core/Exceptions.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace huebox {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Errors that escape an event handler end up here instead of unwinding through Qt's loop.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            if (Application)
+                Application->HandleException(error);
+        } catch (...) {
+            if (Application)
+                Application->HandleException(Exception("Unknown error"));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : qt_(std::make_unique<GuardedApplication>(argc, argv))
+{
+    // The main window's close request ends the loop; closing other windows never does.
+    qt_->setQuitOnLastWindowClosed(false);
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    if (mainForm_)
+        mainForm_->Destroy();
+    Application = nullptr;
+}
+
+void TApplication::AdoptForm(TForm* form)
+{
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+void TApplication::DiscardForm(TForm* form)
+{
+    if (mainForm_ == form)
+        mainForm_ = nullptr;
+    delete form;
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    mainForm_->show();
+    qt_->exec();
+    TForm* form = mainForm_;
+    mainForm_ = nullptr;
+    form->Destroy();
+}
+
+void TApplication::Terminate() { qt_->quit(); }
+
+void TApplication::Minimize()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->showMinimized();
+}
+
+void TApplication::HandleException(const std::exception& error)
+{
+    const std::string message = error.what();
+    if (presenter_) {
+        presenter_(Title(), message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title()), QString::fromStdString(message),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::string TApplication::ExeName() const { return QCoreApplication::applicationFilePath().toStdString(); }
+
+std::string TApplication::Title() const
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+}
+
+std::string StartupErrorText(const std::string& className, const std::string& programFile, const std::string& message)
+{
+    return "Exception " + className + " in module " + programFile + ".\n" + message;
+}
+
+void ShowStartupError(const std::string& className, const std::string& message)
+{
+    const std::string programFile = QCoreApplication::instance()
+                                        ? QCoreApplication::applicationFilePath().toStdString()
+                                        : std::string("huebox");
+    const std::string text = StartupErrorText(className, programFile, message);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace huebox

@@ -1,0 +1,76 @@
+#pragma once
+// The application object: owns the message loop and the main window, and shows the errors that
+// escape event handlers in its error box, after which the program goes on.
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QApplication;
+
+namespace huebox {
+
+class TForm;
+
+class TApplication {
+public:
+    // Presents an error: the box's caption and the message. Tests replace it.
+    using ErrorPresenter = std::function<void(const std::string& caption, const std::string& message)>;
+
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Creates a window of class F from its description; the first one becomes the main window.
+    // When building it fails, the half-built window is discarded and the error passes on.
+    template <class F>
+    F* CreateForm()
+    {
+        auto* form = new F();
+        try {
+            AdoptForm(form);
+            form->Create();
+        } catch (...) {
+            DiscardForm(form);
+            throw;
+        }
+        return form;
+    }
+
+    // Shows the main window and runs the message loop until the main window has been closed; then
+    // destroys the main window.
+    void Run();
+    // Ends the message loop.
+    void Terminate();
+    // Minimises every window of the program.
+    void Minimize();
+    // Shows the error's message in the error box (error icon, OK).
+    void HandleException(const std::exception& error);
+    void SetErrorPresenter(ErrorPresenter presenter) { presenter_ = std::move(presenter); }
+
+    TForm* MainForm() const { return mainForm_; }
+    // The full path of the running program file.
+    std::string ExeName() const;
+    // The application's title, named after the program file; it captions the error boxes.
+    std::string Title() const;
+
+private:
+    void AdoptForm(TForm* form);
+    void DiscardForm(TForm* form);
+
+    std::unique_ptr<QApplication> qt_;
+    TForm* mainForm_ = nullptr;
+    ErrorPresenter presenter_;
+};
+
+extern TApplication* Application;
+
+// The box for an error that ends the start-up: captioned "Application Error", naming the error's
+// class, the program file and the message; the same text goes to standard error.
+void ShowStartupError(const std::string& className, const std::string& message);
+// The text of that box.
+std::string StartupErrorText(const std::string& className, const std::string& programFile, const std::string& message);
+
+} // namespace huebox

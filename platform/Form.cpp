@@ -1,0 +1,241 @@
+#include "platform/Form.h"
+
+#include "platform/Application.h"
+#include "platform/Description.h"
+#include "platform/FormLoader.h"
+#include "platform/Menu.h"
+#include "platform/core/Exceptions.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace huebox {
+
+TForm::TForm(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this))
+{
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client_);
+    qApp->installEventFilter(this);
+}
+
+TForm::~TForm() { qApp->removeEventFilter(this); }
+
+void TForm::DeclareEvents(TEventTable& events)
+{
+    events.Add("OnCreate", OnCreate);
+    events.Add("OnShow", OnShow);
+    events.Add("OnActivate", OnActivate);
+    events.Add("OnDestroy", OnDestroy);
+    events.Add("OnCloseQuery", OnCloseQuery);
+    events.Add("OnClose", OnClose);
+    events.Add("OnKeyPress", OnKeyPress);
+}
+
+std::string TForm::DescriptionResource() const
+{
+    std::string name = metaObject()->className();
+    if (const auto colon = name.rfind(':'); colon != std::string::npos)
+        name = name.substr(colon + 1);
+    return ":/huebox/forms/" + name + ".hbd";
+}
+
+void TForm::Create()
+{
+    std::string className = metaObject()->className();
+    if (const auto colon = className.rfind(':'); colon != std::string::npos)
+        className = className.substr(colon + 1);
+    QFile file(QString::fromStdString(DescriptionResource()));
+    if (!file.open(QIODevice::ReadOnly))
+        throw EDescriptionError(className + " description: not found among the program's resources");
+    const TDescObject description = ParseDescription(file.readAll().toStdString(), className);
+    THandlerTable handlers;
+    DeclareHandlers(handlers);
+    LoadDescription(this, description, handlers, className);
+    BindFields();
+    try {
+        OnCreate(this);
+    } catch (const std::exception& error) {
+        if (Application)
+            Application->HandleException(error);
+    }
+}
+
+void TForm::Destroy()
+{
+    if (destroying_)
+        return;
+    destroying_ = true;
+    try {
+        OnDestroy(this);
+    } catch (const std::exception& error) {
+        if (Application)
+            Application->HandleException(error);
+    }
+    delete this;
+}
+
+void TForm::ShowModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec();
+    modalLoop_ = nullptr;
+    hide();
+}
+
+void TForm::SetClientWidth(int width)
+{
+    clientWidth_ = std::max(0, width);
+    ApplyClientSize();
+}
+
+void TForm::SetClientHeight(int height)
+{
+    clientHeight_ = std::max(0, height);
+    ApplyClientSize();
+}
+
+void TForm::ApplyClientSize()
+{
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    resize(clientWidth_, clientHeight_ + menuHeight);
+    // A hidden window lays out its client area only when shown; the controls need their places now.
+    client_->setGeometry(0, menuHeight, clientWidth_, clientHeight_);
+}
+
+void TForm::SetMenu(TMainMenu* menu)
+{
+    menu_ = menu;
+    auto* bar = new QMenuBar(this);
+    if (menu)
+        for (TMenuItem* item : menu->Items())
+            bar->addAction(item->Action());
+    setMenuBar(bar);
+    ApplyClientSize();
+}
+
+void TForm::SetActiveControl(QWidget* control)
+{
+    activeControl_ = control;
+    if (control)
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    borderStyle_ = style;
+    ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons)
+{
+    borderIcons_ = icons;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags()
+{
+    Qt::WindowFlags flags = borderStyle_ == bsSizeable ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons_ & biSystemMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (borderStyle_ == bsSizeable) {
+            if (borderIcons_ & biMinimize)
+                flags |= Qt::WindowMinimizeButtonHint;
+            if (borderIcons_ & biMaximize)
+                flags |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    setWindowFlags(flags);
+}
+
+void TForm::CenterOnScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + (screen.width() - Width()) / 2, screen.y() + (screen.height() - Height()) / 2);
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        if (borderStyle_ != bsSizeable)
+            setFixedSize(size());
+        if (position_ == poScreenCenter)
+            CenterOnScreen();
+        try {
+            OnShow(this);
+        } catch (const std::exception& error) {
+            if (Application)
+                Application->HandleException(error);
+        }
+        if (activeControl_)
+            activeControl_->setFocus(Qt::OtherFocusReason);
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    OnCloseQuery(this, canClose);
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    OnClose(this);
+    event->accept();
+    if (modalLoop_)
+        modalLoop_->quit();
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    const bool active = isActiveWindow();
+    if (active && !wasActive_) {
+        wasActive_ = true;
+        OnActivate(this);
+    } else if (!active) {
+        wasActive_ = false;
+    }
+}
+
+// With KeyPreview on, the window sees every typed character before the control that has the focus.
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!keyPreview_ || event->type() != QEvent::KeyPress || !OnKeyPress)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    char ch = 0;
+    if (key->key() == Qt::Key_Escape)
+        ch = 27;
+    else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        ch = 13;
+    else if (!key->text().isEmpty() && key->text().at(0).isPrint())
+        ch = key->text().at(0).unicode() < 128 ? static_cast<char>(key->text().at(0).unicode()) : '?';
+    if (ch == 0)
+        return false;
+    OnKeyPress(this, ch);
+    return ch == 0;
+}
+
+[[noreturn]] void TForm::ThrowMissingField(const char* name) const
+{
+    throw EDescriptionError(std::string(metaObject()->className()) + " description: no control named " + name);
+}
+
+} // namespace huebox

@@ -1,0 +1,3 @@
+#include "CodecTestSupport.h"
+
+static testing::Environment* const hashTableEnvironment = testing::AddGlobalTestEnvironment(new HashTableEnvironment);

@@ -1,0 +1,14 @@
+#include "platform/ClassRegistry.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // Widget tests draw offscreen, also when CTest lists them at build time.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    huebox::RegisterPlatformClasses();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,112 @@
+// huebox-describe: writes a window description from its template, putting in the components whose
+// values are files (a stored file's bytes, a page's lines). The components describe themselves
+// through the same writer that reads them back, so the build never pastes bytes by hand.
+//
+//   huebox-describe TEMPLATE OUT [--file-source NAME FILE]... [--str-holder NAME FILE]...
+//
+// A line "@@NAME@@" of the template becomes the description of component NAME, indented as the
+// line is; "@MAKER_HOME_PAGE@" becomes the maker's web address.
+
+#include "ColorPicker/MakerTexts.h"
+#include "FileSrc/BlockCodec.h"
+#include "FileSrc/FileSource.h"
+#include "platform/Description.h"
+#include "platform/FormLoader.h"
+#include "platform/StrHolder.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Exceptions.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace huebox;
+
+namespace {
+
+std::string ReadText(const std::string& path)
+{
+    const auto bytes = ReadWholeFile(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string Indented(const std::string& text, const std::string& indent)
+{
+    std::string out;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        out += indent + line + "\n";
+    return out;
+}
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with)
+{
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+std::string DescribeFileSource(const std::string& name, const std::string& file)
+{
+    TFileSource source;
+    source.setObjectName(QString::fromStdString(name));
+    source.SetFileName(file);
+    source.SetCompress(true);
+    return WriteDescription(DescribeComponent(&source));
+}
+
+std::string DescribeStrHolder(const std::string& name, const std::string& file)
+{
+    TStrHolder holder;
+    holder.setObjectName(QString::fromStdString(name));
+    holder.Strings().LoadFromFile(file);
+    return WriteDescription(DescribeComponent(&holder));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || (argc - 3) % 3 != 0) {
+        std::fprintf(stderr, "usage: huebox-describe TEMPLATE OUT [--file-source NAME FILE]... [--str-holder NAME FILE]...\n");
+        return 2;
+    }
+    try {
+        THashTableLifetime hashTable;
+        std::map<std::string, std::string> components;
+        for (int i = 3; i < argc; i += 3) {
+            const std::string kind = argv[i];
+            if (kind == "--file-source")
+                components[argv[i + 1]] = DescribeFileSource(argv[i + 1], argv[i + 2]);
+            else if (kind == "--str-holder")
+                components[argv[i + 1]] = DescribeStrHolder(argv[i + 1], argv[i + 2]);
+            else
+                throw Exception("unknown option " + kind);
+        }
+        std::string out;
+        std::istringstream lines(ReadText(argv[1]));
+        for (std::string line; std::getline(lines, line);) {
+            const auto start = line.find("@@");
+            const auto end = start == std::string::npos ? start : line.find("@@", start + 2);
+            if (end != std::string::npos) {
+                const std::string name = line.substr(start + 2, end - start - 2);
+                const auto it = components.find(name);
+                if (it == components.end())
+                    throw Exception("the template asks for " + name + ", which was not given");
+                out += Indented(it->second, line.substr(0, start));
+                continue;
+            }
+            out += line + "\n";
+        }
+        ReplaceAll(out, "@MAKER_HOME_PAGE@", maker::kHomePage);
+        // The result must read back: a damaged template fails the build, not the program.
+        ParseDescription(out, argv[1]);
+        ReplaceFile(argv[2], std::span(reinterpret_cast<const std::uint8_t*>(out.data()), out.size()));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "huebox-describe: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
