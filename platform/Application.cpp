@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -39,6 +40,7 @@ TApplication::TApplication(int& argc, char** argv) : qt_(std::make_unique<Guarde
 {
     // The main window's close request ends the loop; closing other windows never does.
     qt_->setQuitOnLastWindowClosed(false);
+    qt_->setWindowIcon(QIcon(QStringLiteral(":/huebox/icon.png")));
     Application = this;
 }
 

@@ -39,6 +39,22 @@ public:
         return form;
     }
 
+    // Creates a secondary window of class F (a dialog) from its description; it never becomes the
+    // main window, and whoever asked for it destroys it. When building it fails, the half-built
+    // window is discarded and the error passes on.
+    template <class F>
+    F* CreateSecondaryForm()
+    {
+        auto* form = new F();
+        try {
+            form->Create();
+        } catch (...) {
+            delete form;
+            throw;
+        }
+        return form;
+    }
+
     // Shows the main window and runs the message loop until the main window has been closed; then
     // destroys the main window.
     void Run();
@@ -51,6 +67,12 @@ public:
     void SetErrorPresenter(ErrorPresenter presenter) { presenter_ = std::move(presenter); }
 
     TForm* MainForm() const { return mainForm_; }
+    // A window being destroyed stops being the main window.
+    void FormDestroyed(TForm* form)
+    {
+        if (mainForm_ == form)
+            mainForm_ = nullptr;
+    }
     // The full path of the running program file.
     std::string ExeName() const;
     // The application's title, named after the program file; it captions the error boxes.

@@ -76,6 +76,8 @@ void TForm::Destroy()
         if (Application)
             Application->HandleException(error);
     }
+    if (Application)
+        Application->FormDestroyed(this);
     delete this;
 }
 

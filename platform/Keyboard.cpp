@@ -4,8 +4,20 @@
 
 namespace huebox {
 
+namespace {
+std::function<bool(TModifierKey)>& KeyStateSource()
+{
+    static std::function<bool(TModifierKey)> source;
+    return source;
+}
+} // namespace
+
+void SetKeyStateSource(std::function<bool(TModifierKey)> source) { KeyStateSource() = std::move(source); }
+
 bool IsKeyDown(TModifierKey key)
 {
+    if (KeyStateSource())
+        return KeyStateSource()(key);
     const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
     switch (key) {
     case TModifierKey::Control:

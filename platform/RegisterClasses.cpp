@@ -1,8 +1,10 @@
 #include "platform/Button.h"
 #include "platform/CaptionButtons.h"
 #include "platform/ClassRegistry.h"
+#include "platform/DataLabel.h"
 #include "platform/Edit.h"
 #include "platform/FormPlacement.h"
+#include "platform/GradPanel.h"
 #if __has_include("platform/HTMLViewer.h")
 #include "platform/HTMLViewer.h"
 #define HUEBOX_HAVE_VIEWER 1
@@ -26,6 +28,8 @@ void RegisterPlatformClasses()
     RegisterControl<TImage>("TImage");
     RegisterControl<TButton>("TButton");
     RegisterControl<TButton>("TBitBtn");
+    RegisterControl<TGradPanel>("TGradPanel");
+    RegisterControl<TDataLabel>("TDataLabel");
 #ifdef HUEBOX_HAVE_VIEWER
     RegisterControl<THTMLViewer>("THTMLViewer");
 #endif

@@ -307,6 +307,7 @@ void PageBuilder::Walk(std::int32_t node, const Style& style, Flow& flow)
             image.image = size.image;
             image.map = MapFor(child);
             image.link = style.link;
+            afterContent_ = true;
             break;
         }
         case Tag::Br: {
@@ -314,6 +315,7 @@ void PageBuilder::Walk(std::int32_t node, const Style& style, Flow& flow)
             lineBreak.kind = Piece::Kind::Break;
             lineBreak.textBegin = static_cast<std::uint32_t>(text_.size());
             lineBreak.font = FontFor(style);
+            afterContent_ = false;
             break;
         }
         case Tag::Center: {
@@ -349,17 +351,11 @@ void PageBuilder::AddText(const std::string& text, const Style& style)
             piece.color = style.color;
             piece.link = style.link;
             text_.append(word);
+            afterContent_ = true;
         },
         [&] {
-            // Blanks collapse into one space, and none opens a line.
-            for (auto it = pieces_.rbegin(); it != pieces_.rend(); ++it) {
-                if (it->kind == Piece::Kind::Anchor)
-                    continue;
-                if (it->kind == Piece::Kind::Space || it->kind == Piece::Kind::Break)
-                    return;
-                break;
-            }
-            if (pieces_.empty())
+            // Blanks collapse into one space, and none opens a line (anchors do not count).
+            if (!afterContent_)
                 return;
             Piece& piece = pieces_.emplace_back();
             piece.kind = Piece::Kind::Space;
@@ -370,6 +366,7 @@ void PageBuilder::AddText(const std::string& text, const Style& style)
             piece.color = style.color;
             piece.link = style.link;
             text_ += ' ';
+            afterContent_ = false;
         });
 }
 
@@ -424,6 +421,7 @@ void PageBuilder::FlushLines(Flow& flow, HAlign align)
     }
     pieces_.clear();
     text_.clear();
+    afterContent_ = false;
 }
 
 void PageBuilder::EmitLine(const std::vector<std::size_t>& line, std::int64_t lineWidth, const Piece* lineBreak,

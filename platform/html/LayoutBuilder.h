@@ -165,6 +165,7 @@ private:
     std::vector<Piece> pieces_;
     std::string text_;
     std::vector<std::size_t> line_;
+    bool afterContent_ = false; // the last piece but anchors is a word or an image
     // Filled on demand, indexed by node: what was asked of the host for IMG nodes, what was measured of
     // TABLE nodes (a nested table is measured once, however deep it lies), the map of AREA nodes.
     std::vector<std::int32_t> imageIndex_;

@@ -58,17 +58,57 @@ std::optional<Tag> LookupTag(std::string_view name)
 
 std::optional<Attr> LookupAttr(std::string_view name)
 {
-    static constexpr std::pair<std::string_view, Attr> kNames[] = {
-        {"width", Attr::Width},       {"height", Attr::Height},   {"border", Attr::Border},
-        {"cellspacing", Attr::CellSpacing}, {"cellpadding", Attr::CellPadding}, {"align", Attr::Align},
-        {"valign", Attr::VAlign},     {"bgcolor", Attr::BgColor}, {"href", Attr::Href},
-        {"name", Attr::Name},         {"src", Attr::Src},         {"usemap", Attr::UseMap},
-        {"shape", Attr::Shape},       {"coords", Attr::Coords},   {"size", Attr::Size},
-        {"color", Attr::Color},       {"face", Attr::Face},
-    };
-    for (const auto& [text, attr] : kNames)
-        if (EqualsIgnoringCase(name, text))
-            return attr;
+    // By length first: most attribute names of a page are rejected or found in one comparison.
+    switch (name.size()) {
+    case 3:
+        if (EqualsIgnoringCase(name, "src"))
+            return Attr::Src;
+        break;
+    case 4:
+        if (EqualsIgnoringCase(name, "href"))
+            return Attr::Href;
+        if (EqualsIgnoringCase(name, "name"))
+            return Attr::Name;
+        if (EqualsIgnoringCase(name, "size"))
+            return Attr::Size;
+        if (EqualsIgnoringCase(name, "face"))
+            return Attr::Face;
+        break;
+    case 5:
+        if (EqualsIgnoringCase(name, "width"))
+            return Attr::Width;
+        if (EqualsIgnoringCase(name, "align"))
+            return Attr::Align;
+        if (EqualsIgnoringCase(name, "shape"))
+            return Attr::Shape;
+        if (EqualsIgnoringCase(name, "color"))
+            return Attr::Color;
+        break;
+    case 6:
+        if (EqualsIgnoringCase(name, "height"))
+            return Attr::Height;
+        if (EqualsIgnoringCase(name, "border"))
+            return Attr::Border;
+        if (EqualsIgnoringCase(name, "valign"))
+            return Attr::VAlign;
+        if (EqualsIgnoringCase(name, "usemap"))
+            return Attr::UseMap;
+        if (EqualsIgnoringCase(name, "coords"))
+            return Attr::Coords;
+        break;
+    case 7:
+        if (EqualsIgnoringCase(name, "bgcolor"))
+            return Attr::BgColor;
+        break;
+    case 11:
+        if (EqualsIgnoringCase(name, "cellspacing"))
+            return Attr::CellSpacing;
+        if (EqualsIgnoringCase(name, "cellpadding"))
+            return Attr::CellPadding;
+        break;
+    default:
+        break;
+    }
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 // value it cannot read, so the element keeps its default instead of failing.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -11,8 +12,21 @@ namespace huebox::html {
 // No length, coordinate or count taken from a page exceeds this, so sums stay far from overflow.
 inline constexpr int kMaxLength = 100000;
 
-bool IsBlank(char c);
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase);
+// Blanks separate words and collapse; a no-break space is none.
+inline bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\f'; }
+
+// ASCII letters compared without case; lowerCase is written in lower case.
+inline bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase)
+{
+    if (text.size() != lowerCase.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c) != lowerCase[i])
+            return false;
+    }
+    return true;
+}
 
 struct Length {
     int value = 0;

@@ -5,7 +5,9 @@
 //   huebox-describe TEMPLATE OUT [--file-source NAME FILE]... [--str-holder NAME FILE]...
 //
 // A line "@@NAME@@" of the template becomes the description of component NAME, indented as the
-// line is; "@MAKER_HOME_PAGE@" becomes the maker's web address.
+// line is. The maker's texts, which stand inside quoted strings, come from ColorPicker/MakerTexts.h:
+// "@MAKER_HOME_PAGE@" (the web address), "@MAKER_PRODUCT_PAGE_1@" to "@MAKER_PRODUCT_PAGE_3@",
+// "@MAKER_NOTICE@" and "@MAKER_TELEPHONE@".
 
 #include "ColorPicker/MakerTexts.h"
 #include "FileSrc/BlockCodec.h"
@@ -21,6 +23,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace huebox;
@@ -46,6 +49,27 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 {
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
+}
+
+// The text as it stands between the quotes of a description string.
+std::string Quoted(const std::string& text)
+{
+    std::string out = text;
+    ReplaceAll(out, "'", "''");
+    return out;
+}
+
+void PutInMakerTexts(std::string& text)
+{
+    const std::pair<const char*, const char*> texts[] = {
+        {"@MAKER_HOME_PAGE@", maker::kHomePage},         {"@MAKER_PRODUCT_PAGE_1@", maker::kProductPage1},
+        {"@MAKER_PRODUCT_PAGE_2@", maker::kProductPage2}, {"@MAKER_PRODUCT_PAGE_3@", maker::kProductPage3},
+        {"@MAKER_NOTICE@", maker::kNotice},               {"@MAKER_TELEPHONE@", maker::kTelephone},
+    };
+    for (const auto& [placeholder, value] : texts)
+        ReplaceAll(text, placeholder, Quoted(value));
+    if (const auto at = text.find("@MAKER_"); at != std::string::npos)
+        throw Exception("the template asks for an unknown maker text " + text.substr(at, text.find('@', at + 1) + 1 - at));
 }
 
 std::string DescribeFileSource(const std::string& name, const std::string& file)
@@ -100,7 +124,7 @@ int main(int argc, char** argv)
             }
             out += line + "\n";
         }
-        ReplaceAll(out, "@MAKER_HOME_PAGE@", maker::kHomePage);
+        PutInMakerTexts(out);
         // The result must read back: a damaged template fails the build, not the program.
         ParseDescription(out, argv[1]);
         ReplaceFile(argv[2], std::span(reinterpret_cast<const std::uint8_t*>(out.data()), out.size()));

@@ -8,7 +8,7 @@
 // Exit codes: 0 written, 1 could not produce or write the file, 2 bad command line.
 // A failed run leaves OUT as it was.
 
-#include "tools/palette/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 #include "tools/palette/IconArt.h"
 #include "tools/palette/LogoArt.h"
 #include "tools/palette/PaletteGif.h"
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
             bytes = encodePng(drawLogo());
         else
             bytes = encodePng(drawIcon(side));
-        writeFileAtomically(out, bytes);
+        huebox::ReplaceFile(out, bytes);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "huebox-palette: %s\n", error.what());
         return kExitFailure;

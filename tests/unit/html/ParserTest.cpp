@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace huebox::html {
@@ -71,7 +72,15 @@ const TreeCase kTreeCases[] = {
     {"zero bytes are dropped", std::string("a\0b", 3), "\"ab\""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParserTree, ::testing::ValuesIn(kTreeCases));
+std::string CaseName(const ::testing::TestParamInfo<TreeCase>& info)
+{
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParserTree, ::testing::ValuesIn(kTreeCases), CaseName);
 
 TEST(Parser, KeepsNodesInPageOrder)
 {

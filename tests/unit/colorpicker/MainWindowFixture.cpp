@@ -1,0 +1,57 @@
+#include "MainWindowFixture.h"
+
+#include "FileSrc/FileSource.h"
+#include "platform/Application.h"
+#include "startup/Startup.h"
+
+#include <QCoreApplication>
+#include <fstream>
+#include <sstream>
+
+using namespace huebox;
+
+void MainWindowTest::SetUp()
+{
+    ASSERT_TRUE(dir_.isValid());
+    folder_ = dir_.path().toStdString() + "/";
+    DataFolder = folder_;
+    ExtractFolder = folder_;
+    Application->SetErrorPresenter([this](const std::string&, const std::string& message) { errors.push_back(message); });
+}
+
+void MainWindowTest::TearDown()
+{
+    Destroy();
+    Application->SetErrorPresenter({});
+    ExtractFolder.clear();
+}
+
+void MainWindowTest::Open(bool show)
+{
+    form = Application->CreateForm<TColorSelectorForm>();
+    ColorSelectorForm = form;
+    if (show) {
+        form->show();
+        QCoreApplication::processEvents();
+    }
+}
+
+void MainWindowTest::Destroy()
+{
+    if (form)
+        form->Destroy();
+    form = nullptr;
+}
+
+std::string MainWindowTest::ReadFile(const std::string& name) const
+{
+    std::ifstream in(folder_ + name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void MainWindowTest::WriteFile(const std::string& name, const std::string& bytes) const
+{
+    std::ofstream(folder_ + name, std::ios::binary) << bytes;
+}
