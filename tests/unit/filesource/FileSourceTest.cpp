@@ -1,0 +1,182 @@
+// The stored-file component: what it saves into a description, and what loading one writes.
+#include "FileSrc/BlockCodec.h"
+#include "FileSrc/FileSource.h"
+#include "platform/Description.h"
+#include "platform/FormLoader.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
+#include "platform/core/Stream.h"
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace huebox;
+
+namespace {
+
+class FileSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        folder = dir.path().toStdString() + "/";
+        ExtractFolder = folder;
+    }
+    void TearDown() override { ExtractFolder.clear(); }
+
+    std::string Write(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(folder + name, std::ios::binary) << bytes;
+        return folder + name;
+    }
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    static std::vector<std::string> SavedNames(TFileSource& source)
+    {
+        std::vector<std::string> names;
+        for (const auto& property : DescribeComponent(&source).properties)
+            names.push_back(property.name);
+        return names;
+    }
+    // Loads a description of one component holding the given blob.
+    static void Load(TFileSource& source, bool compress, std::vector<std::uint8_t> blob)
+    {
+        TDescObject description{"FileSource1", "TFileSource", {}, {}, 1};
+        description.properties.push_back({"Compress", TDescValue::Identifier(compress ? "True" : "False"), 2});
+        description.properties.push_back({"Store", TDescValue::Identifier("True"), 3});
+        description.properties.push_back({"FileData", TDescValue::Binary(std::move(blob)), 4});
+        LoadComponent(&source, description, "TTest");
+    }
+
+    THashTableLifetime hashTable;
+    QTemporaryDir dir;
+    std::string folder;
+};
+
+} // namespace
+
+TEST_F(FileSourceTest, SavedValuesFollowTheirRules)
+{
+    const std::string path = Write("palette.gif", "GIF89a-bytes");
+    TFileSource source;
+    source.setObjectName("FileSource1");
+    EXPECT_EQ(SavedNames(source), (std::vector<std::string>{"Compress", "Store"}));
+    source.SetFileName(path);
+    EXPECT_EQ(source.Extension(), ".gif");
+    EXPECT_EQ(SavedNames(source), (std::vector<std::string>{"Compress", "Extension", "FileName", "Store"}));
+    source.SetCompress(true);
+    EXPECT_TRUE(source.Store());
+    EXPECT_EQ(SavedNames(source), (std::vector<std::string>{"Compress", "Extension", "Store", "FileData"}));
+    source.SetStore(false);
+    EXPECT_TRUE(source.Compress());
+    source.SetCompress(false);
+    EXPECT_FALSE(source.Store());
+}
+
+TEST_F(FileSourceTest, RoundTripThroughADescriptionCompressedAndNot)
+{
+    std::string content;
+    for (int i = 0; i < 70000; ++i)
+        content += static_cast<char>("web-safe"[i % 8] + i / 9000);
+    const std::string path = Write("source.gif", content);
+    for (bool compress : {true, false}) {
+        SCOPED_TRACE(compress);
+        TFileSource writer;
+        writer.setObjectName("FileSource1");
+        writer.SetFileName(path);
+        writer.SetCompress(compress);
+        writer.SetStore(true);
+        const std::string text = WriteDescription(DescribeComponent(&writer));
+        {
+            TFileSource reader;
+            LoadComponent(&reader, ParseDescription(text, "TTest"), "TTest");
+            EXPECT_EQ(reader.FileNameField(), folder + "temp.gif");
+            EXPECT_TRUE(reader.Temporary());
+            EXPECT_EQ(Read(folder + "temp.gif"), content);
+        }
+        EXPECT_FALSE(FileExists(folder + "temp.gif"));
+    }
+}
+
+TEST_F(FileSourceTest, MissingFileCannotBeStored)
+{
+    TFileSource source;
+    source.setObjectName("FileSource1");
+    source.SetFileName(folder + "gone.gif");
+    source.SetStore(true);
+    TMemoryStream out;
+    try {
+        source.WriteFileData(out);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "FileSource1 cannot store file: " + folder + "gone.gif (file is missing)");
+    }
+    EXPECT_EQ(out.Size(), 0);
+}
+
+TEST_F(FileSourceTest, UncompressedBlobs)
+{
+    {
+        TFileSource source;
+        Load(source, false, {0, 0, 0, 0, 'x', 'y'});
+        EXPECT_EQ(Read(folder + "temp.gif"), "");
+    }
+    TFileSource source;
+    // A size larger than the bytes that follow is a read error, not a read past the value.
+    EXPECT_THROW(Load(source, false, {10, 0, 0, 0, 'a', 'b'}), EReadError);
+    EXPECT_TRUE(source.Temporary());
+}
+
+TEST_F(FileSourceTest, WrongContainerLeavesAnEmptyFile)
+{
+    Write("temp.gif", "older contents");
+    TFileSource source;
+    try {
+        Load(source, true, {'N', 'O', 'T', 'P', 'M', 'C', 0, 0, 0, 0});
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "Wrong file type");
+    }
+    EXPECT_TRUE(FileExists(folder + "temp.gif"));
+    EXPECT_EQ(Read(folder + "temp.gif"), "");
+}
+
+TEST_F(FileSourceTest, WithoutAnExtractFolderTheFileGoesBesideTheProgram)
+{
+    ExtractFolder = folder + "does-not-exist/";
+    TFileSource source;
+    source.SetFileName("/elsewhere/kept-name.gif");
+    const std::string expected = ExtractFilePath(ProgramFilePath()) + "kept-name.gif";
+    Load(source, false, {1, 0, 0, 0, 'z'});
+    EXPECT_EQ(source.FileNameField(), expected);
+    EXPECT_EQ(Read(expected), "z");
+    source.SetFileName(folder + "other.png"); // pointing elsewhere deletes the written file
+    EXPECT_FALSE(FileExists(expected));
+    EXPECT_EQ(source.Extension(), ".png");
+    EXPECT_FALSE(source.Temporary());
+}
+
+TEST_F(FileSourceTest, FileNameReadsEmptyOnceTheFileIsGone)
+{
+    TFileSource source;
+    Load(source, false, {1, 0, 0, 0, 'z'});
+    ASSERT_TRUE(DeleteFile(folder + "temp.gif"));
+    EXPECT_EQ(source.FileName(), "");
+    EXPECT_EQ(source.FileNameField(), folder + "temp.gif");
+}
+
+TEST_F(FileSourceTest, TargetThatCannotBeOpenedFailsTheLoad)
+{
+    ASSERT_TRUE(CreateDir(folder + "temp.gif")); // a folder where the file should go
+    TFileSource source;
+    EXPECT_THROW(Load(source, false, {1, 0, 0, 0, 'z'}), EFOpenError);
+    EXPECT_TRUE(source.Temporary());
+    EXPECT_EQ(source.FileNameField(), folder + "temp.gif");
+}
