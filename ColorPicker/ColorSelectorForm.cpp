@@ -11,7 +11,6 @@
 #include "platform/Label.h"
 #include "platform/Menu.h"
 #include "platform/Panel.h"
-#include "platform/Screen.h"
 #include "platform/StrHolder.h"
 #include "platform/URLLabel.h"
 #include "platform/core/Files.h"
@@ -76,8 +75,7 @@ void TColorSelectorForm::FormCreate(QObject*)
     PageLines = std::make_unique<TStringList>();
     RecentColors = std::make_unique<TStringList>();
     LoadRecentColors();
-    SetLeft((ScreenWidth() - Width()) / 2);
-    SetTop((ScreenHeight() - Height()) / 2);
+    CenterOnScreen();
     FormPlacement1->SetIniFileName(DataFolder + ChangeFileExt(ExtractFileName(Application->ExeName()), ".pos"));
     LoadBranding();
 }

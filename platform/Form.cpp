@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 namespace huebox {
 
@@ -161,7 +162,23 @@ void TForm::ApplyWindowFlags()
 void TForm::CenterOnScreen()
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.x() + (screen.width() - Width()) / 2, screen.y() + (screen.height() - Height()) / 2);
+    const QPoint centred((screen.width() - Width()) / 2, (screen.height() - Height()) / 2);
+    move(centred);
+    const bool frameKnown = windowHandle() && isVisible() && !windowHandle()->frameMargins().isNull();
+    centredBeforeFrame_ = frameKnown ? std::nullopt : std::optional<QPoint>(centred);
+}
+
+bool TForm::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (centredBeforeFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
+        windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        const QPoint centredAt = *centredBeforeFrame_;
+        centredBeforeFrame_.reset();
+        if (pos() == centredAt)
+            CenterOnScreen();
+    }
+    return handled;
 }
 
 void TForm::setVisible(bool visible)

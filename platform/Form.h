@@ -8,6 +8,7 @@
 #include "platform/Menu.h"
 
 #include <QMainWindow>
+#include <optional>
 #include <string>
 
 class QEventLoop;
@@ -49,6 +50,10 @@ public:
     void Close() { close(); }
     // Shows the window modally and returns when it has closed.
     void ShowModal();
+    // Centres the window's outer frame on the primary screen: Left := (screen width - outer width)
+    // div 2, Top likewise. Before the window is on screen its frame is not known yet; it is centred
+    // again once the frame is known, unless something has placed it elsewhere meanwhile.
+    void CenterOnScreen();
 
     // Outer (frame) place and size, in desktop coordinates.
     int Left() const { return frameGeometry().x(); }
@@ -115,8 +120,11 @@ private:
     [[noreturn]] void ThrowMissingField(const char* name) const;
     void ApplyClientSize();
     void ApplyWindowFlags();
-    void CenterOnScreen();
+    bool event(QEvent* event) override;
 
+    // Where CenterOnScreen put the window while its frame was not known yet. Declared first: the
+    // client area's creation already sends this window events.
+    std::optional<QPoint> centredBeforeFrame_;
     QWidget* client_;
     TMainMenu* menu_ = nullptr;
     QWidget* activeControl_ = nullptr;

@@ -3,7 +3,7 @@
 # 0, the placement is saved by the close request itself (Visible=0, not the destroy-time save), and
 # the palette image is deleted. Each way gets its own home and its own run of the program.
 # shellcheck disable=SC2317 # helpers below are called through e2e_wait_until or by name
-# shellcheck source=lib.sh
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 e2e_start_desktop
@@ -17,6 +17,7 @@ close_by_window_manager_key() { e2e_key "$WIN" alt+F4; }
 # openbox's close box is the rightmost button of the title bar.
 close_by_close_box()
 {
+    e2e_geometry "$WIN"
     e2e_frame_extents "$WIN" || e2e_die "openbox never framed the window"
     e2e_activate "$WIN"
     xdotool mousemove --sync $((WIN_X + WIN_W + FRAME_R - 12)) $((WIN_Y - FRAME_T + 9)) click 1

@@ -2,7 +2,7 @@
 # First start in an empty home: the data folder and the palette image appear, the window opens centred
 # with the twelve default colours and a white sample, and Escape in the palette ends the program
 # cleanly, taking the palette image with it.
-# shellcheck source=lib.sh
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 e2e_start_desktop
@@ -23,7 +23,6 @@ fi
 e2e_wait_palette "$WIN"
 
 # Centred on the screen, the window manager's frame included.
-e2e_geometry "$WIN"
 if e2e_wait_until 30 e2e_frame_extents "$WIN"; then
     frame_cx2=$((2 * (WIN_X - FRAME_L) + FRAME_L + WIN_W + FRAME_R)) # twice the frame's centre
     frame_cy2=$((2 * (WIN_Y - FRAME_T) + FRAME_T + WIN_H + FRAME_B))

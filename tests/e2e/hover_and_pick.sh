@@ -4,7 +4,7 @@
 # head of the recent row and writes edLstCol.Dat; a colour already in the list, in any letter case,
 # changes nothing.
 # shellcheck disable=SC2317 # helpers below are called through e2e_wait_until or by name
-# shellcheck source=lib.sh
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 e2e_start_desktop
@@ -24,7 +24,7 @@ button_face=$(e2e_pixel "$SHOT" $((WIN_W - 6)) $(($(e2e_sample_y) - 8)))
 initial_label=$(e2e_code_label_signature "$SHOT")
 e2e_code_label_blank "$SHOT" && e2e_fail "the code label is blank at start (it should read #FFFFFF)"
 
-# e2e_expect_sample WHAT RRGGBB: the sample turns that colour and the label shows a code in it.
+# expect_sample WHAT RRGGBB: the sample turns that colour and the label shows a code.
 expect_sample()
 {
     local what=$1 colour=$2 text

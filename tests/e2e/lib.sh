@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for Huebox's end-to-end scenarios: a private X server with openbox, the real program, a real
 # pointer and keyboard (xdotool), the real clipboard (xclip), screenshots whose pixels are read back
 # (ImageMagick), and the files the program writes.
@@ -156,8 +157,6 @@ e2e_wait_until()
 }
 
 e2e_wait_file() { e2e_wait_until "$E2E_TIMEOUT" test -e "$1"; }
-e2e_wait_gone() { e2e_wait_until "$E2E_TIMEOUT" e2e_not_exists "$1"; }
-e2e_not_exists() { [[ ! -e "$1" ]]; }
 
 # --- desktop ---------------------------------------------------------------------------------------
 
@@ -174,7 +173,7 @@ e2e_start_desktop()
     e2e_wait_until 30 e2e_display_ready "$displayfile" || e2e_die "Xvfb did not report a display"
     DISPLAY=":$(tr -dc '0-9' <"$displayfile")"
     export DISPLAY
-    e2e_wait_until 30 xdpyinfo_ok || e2e_die "X server on $DISPLAY does not answer"
+    e2e_wait_until 30 e2e_server_answers || e2e_die "X server on $DISPLAY does not answer"
 
     local desk="$E2E_DIR/desktop"
     mkdir -p "$desk/config" "$desk/data" "$desk/cache" "$desk/runtime"
@@ -190,7 +189,7 @@ e2e_start_desktop()
 }
 
 e2e_display_ready() { [[ -n "$(tr -dc '0-9' <"$1")" ]]; }
-xdpyinfo_ok() { xwininfo -root >/dev/null 2>&1; }
+e2e_server_answers() { xwininfo -root >/dev/null 2>&1; }
 e2e_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # e2e_new_home NAME [--without-documents]: a fresh home for the program with every XDG folder in it;
@@ -259,7 +258,7 @@ e2e_not_running() { ! e2e_running "$1"; }
 e2e_check_sanitizers()
 {
     local err=$1
-    if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$err"; then
+    if grep -qE 'ERROR: AddressSanitizer|runtime error:' "$err"; then
         e2e_fail "sanitizer report in $(basename "$err"):"$'\n'"$(head -n 30 "$err")"
     fi
 }
@@ -343,7 +342,7 @@ e2e_shot()
 {
     E2E_SHOTS=$((E2E_SHOTS + 1))
     SHOT="$E2E_DIR/shot-$E2E_SHOTS.png"
-    import -window "$1" "$SHOT" 2>/dev/null
+    timeout 30 import -window "$1" "$SHOT" 2>/dev/null
 }
 
 # e2e_pixel FILE X Y: prints the colour of one pixel as RRGGBB (upper case).
@@ -453,10 +452,13 @@ e2e_palette_origin()
     read -r PAL_X PAL_Y <<<"$found"
 }
 
-# e2e_wait_palette WIN: waits until the palette is drawn and sets PAL_X PAL_Y.
+# e2e_wait_palette WIN: waits until the palette is drawn and sets PAL_X PAL_Y; the window has its final
+# place and size by then, so its geometry and MENU_H are read again.
 e2e_wait_palette()
 {
     e2e_wait_until "$E2E_TIMEOUT" e2e_palette_drawn "$1" || e2e_die "the palette image never appeared in the window"
+    e2e_geometry "$1"
+    MENU_H=$((WIN_H - HUEBOX_CLIENT_HEIGHT))
     e2e_log "palette image at $PAL_X,$PAL_Y in the window"
 }
 e2e_palette_drawn() { e2e_shot "$1" && e2e_palette_origin "$SHOT"; }

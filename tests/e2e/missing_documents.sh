@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Without a documents folder the program cannot place its data: it shows the "Application Error" box,
 # says why on standard error, ends with exit code 1 once the box is answered, and creates nothing.
-# shellcheck source=lib.sh
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 e2e_start_desktop

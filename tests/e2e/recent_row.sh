@@ -2,7 +2,7 @@
 # The recent row: pointing at a swatch shows its sample and its code as it is written in the list;
 # clicking one copies that code, letter case kept, and neither reorders the row nor writes the file.
 # shellcheck disable=SC2317 # helpers below are called through e2e_wait_until or by name
-# shellcheck source=lib.sh
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 e2e_start_desktop

@@ -3,7 +3,7 @@
 # (read from edLstCol.Dat, which starting does not rewrite), and the window reopens where it was
 # closed.
 # shellcheck disable=SC2317 # helpers below are called through e2e_wait_until or by name
-# shellcheck source=lib.sh
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 e2e_start_desktop
@@ -30,6 +30,7 @@ e2e_wait_until "$E2E_TIMEOUT" e2e_recent_file_is "$recent_file" "${listed[@]}" |
     e2e_die "edLstCol.Dat after the picks: $(od -c "$recent_file" 2>&1 | head -n 12)"
 e2e_pass "first run: row and file hold ${listed[*]:0:3} then the defaults"
 
+e2e_geometry "$WIN"
 xdotool windowmove "$WIN" 100 150
 moved_to() { e2e_geometry "$WIN" && [[ "$WIN_X $WIN_Y" != "$1" ]]; }
 e2e_wait_until 30 moved_to "$WIN_X $WIN_Y" || e2e_fail "the window could not be moved"

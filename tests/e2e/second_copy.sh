@@ -2,7 +2,7 @@
 # A second copy started while one runs: there is no guard against it, both windows appear, both share
 # the data folder, and a pick in either one reaches the clipboard. Each ends cleanly on its own.
 # shellcheck disable=SC2317 # helpers below are called through e2e_wait_until or by name
-# shellcheck source=lib.sh
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 e2e_start_desktop
@@ -37,8 +37,7 @@ pick()
 {
     local win=$1 k=$2 code
     code=$(e2e_cell_code "$k")
-    e2e_geometry "$win"
-    WIN=$win MENU_H=$((WIN_H - HUEBOX_CLIENT_HEIGHT))
+    WIN=$win
     e2e_wait_palette "$win"
     e2e_click_cell "$win" "$k"
     if e2e_wait_until "$E2E_TIMEOUT" e2e_clipboard_is "$code"; then
