@@ -275,9 +275,9 @@ void TFormPlacement::SaveReportingFailure(int visible)
 
 // The restore:
 //  1. Position (fpPosition): "MinMaxPos" and "NormPos" are read under the key for the current
-//     screen size or, when that is missing or empty, the plain key, each as four comma-separated
-//     integers (a missing or unreadable one: 0 for MinMaxPos; the window's current left, top,
-//     right, bottom for NormPos); "PixelsPerInch" defaults to the current density. The rectangle
+//     screen size or, when that is missing or empty, the plain key; "NormPos" as four
+//     comma-separated integers, a missing or unreadable one taken from the window's current
+//     left, top, right, bottom; "PixelsPerInch" defaults to the current density. The rectangle
 //     is applied when at least one of the two keys was found, the stored density is the current
 //     one and right > left. It is the frame's, so its size includes the frame; a frame wholly off
 //     every screen comes back onto the nearest one.
@@ -302,12 +302,10 @@ void TFormPlacement::RestoreFormPlacement()
 
 void TFormPlacement::RestorePosition(const TIniFile& ini, const std::string& section)
 {
-    // Flags and the minimised and maximised positions have no counterpart in this window system:
-    // they are read as the rules say and have no effect.
-    (void)ini.ReadInteger(section, kFlags, 0);
+    // "Flags" and the minimised and maximised positions have no counterpart in this window
+    // system; all that counts of them is whether "MinMaxPos" is there.
     const std::string minMax = ReadScreenKey(ini, section, kMinMaxPos);
     const std::string normal = ReadScreenKey(ini, section, kNormPos);
-    (void)ReadFour(minMax, Four{0, 0, 0, 0});
     const QRect current = form_->frameGeometry();
     const Four edges = ReadFour(normal, Four{current.left(), current.top(), current.left() + current.width(),
                                              current.top() + current.height()});
@@ -349,6 +347,7 @@ void TFormPlacement::RestoreState(const TIniFile& ini, const std::string& sectio
     }
     case 3:
         form_->setWindowState(plain | Qt::WindowMaximized);
+        awaitingMaximised_ = true;
         break;
     default:
         form_->setWindowState(plain);
@@ -401,7 +400,15 @@ bool TFormPlacement::eventFilter(QObject* watched, QEvent* event)
 void TFormPlacement::FrameChanged()
 {
     const QWindow* handle = form_->windowHandle();
-    if (!handle || !form_->isVisible() || !IsNormalState(form_))
+    if (!handle || !form_->isVisible())
+        return;
+    // A window restored maximised can look normal for a moment while the window manager maps it;
+    // its normal state begins only after it has been maximised.
+    if (awaitingMaximised_) {
+        awaitingMaximised_ = !form_->isMaximized();
+        return;
+    }
+    if (!IsNormalState(form_))
         return;
     frameMargins_ = handle->frameMargins();
     if (!frameUnsettled_ || frameMargins_.isNull())
@@ -409,16 +416,20 @@ void TFormPlacement::FrameChanged()
     // The margins a window manager reports can lag behind a change of state (those of the
     // maximised window while it returns to normal): the frame is corrected until it is right,
     // a few times at most, so that a window manager that will not have it cannot start a loop.
+    if (frameCorrectionQueued_)
+        return;
     if (form_->frameGeometry() == restoredFrame_ || frameCorrectionsLeft_ <= 0) {
         frameUnsettled_ = false;
         return;
     }
     --frameCorrectionsLeft_;
+    frameCorrectionQueued_ = true;
     // Not from inside the window's own event: the window system is still busy with it.
     const QPointer<TForm> form(form_);
     QMetaObject::invokeMethod(
         this,
         [this, form] {
+            frameCorrectionQueued_ = false;
             if (!form || !frameUnsettled_ || !IsNormalState(form) || !form->windowHandle())
                 return;
             form->setGeometry(restoredFrame_.marginsRemoved(form->windowHandle()->frameMargins()));

@@ -135,6 +135,8 @@ private:
     // once it can.
     bool frameUnsettled_ = false;
     int frameCorrectionsLeft_ = 0;
+    bool frameCorrectionQueued_ = false;
+    bool awaitingMaximised_ = false;
     QRect restoredFrame_;
 };
 
