@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+
+#include <iostream>
 #include <cstdio>
 
 namespace huebox {
@@ -91,6 +93,8 @@ void TApplication::HandleException(const std::exception& error)
         presenter_(Title(), message);
         return;
     }
+    // The box goes away with its text; the log keeps it for whoever looks into a problem later.
+    std::cerr << Title() << ": " << message << std::endl;
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title()), QString::fromStdString(message),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
