@@ -2,7 +2,6 @@
 
 #include "platform/core/Exceptions.h"
 
-#include <cctype>
 #include <charconv>
 
 namespace huebox {
@@ -16,8 +15,25 @@ TDescValue TDescValue::Strings(std::vector<std::string> v) { TDescValue d; d.kin
 
 namespace {
 
-bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
+// Names, digits and blanks are ASCII whatever the locale the program runs in: under an 8-bit
+// locale isalpha() would take bytes above 127 as letters, and the same text would read differently
+// from one machine to the next.
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsIdentStart(char c) { return IsAsciiLetter(c) || c == '_'; }
+bool IsIdentChar(char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_' || c == '.'; }
+
+// A character of the text as an error message shows it: 'x' when it is a plain printable one,
+// otherwise by its code, as a description string writes it ("character #0"). Copied in raw, a zero
+// byte would cut the message short and a control or 8-bit byte would garble it.
+std::string Shown(char c)
+{
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= ' ' && code < 127 && c != '\'')
+        return std::string("'") + c + "'";
+    return "character #" + std::to_string(code);
+}
 
 class Parser {
 public:
@@ -49,7 +65,7 @@ private:
     }
     void SkipBlank()
     {
-        while (!AtEnd() && std::isspace(static_cast<unsigned char>(Peek())))
+        while (!AtEnd() && IsBlank(Peek()))
             Advance();
     }
     void SkipSpacesInLine()
@@ -63,7 +79,7 @@ private:
         if (AtEnd())
             Fail("the description ends too early");
         if (!IsIdentStart(Peek()))
-            Fail(std::string("a name was expected, not '") + Peek() + "'");
+            Fail("a name was expected, not " + Shown(Peek()));
         const std::size_t start = pos_;
         while (!AtEnd() && IsIdentChar(Peek()))
             Advance();
@@ -125,7 +141,7 @@ private:
         const char c = Peek();
         if (c == '\'' || c == '#')
             return TDescValue::String(ParseString());
-        if (c == '-' || std::isdigit(static_cast<unsigned char>(c)))
+        if (c == '-' || IsAsciiDigit(c))
             return TDescValue::Integer(ParseInteger());
         if (c == '[')
             return ParseSet();
@@ -139,7 +155,7 @@ private:
             Fail("the description ends too early");
         if (c == '\n')
             Fail("a value was expected");
-        Fail(std::string("a value was expected, not '") + c + "'");
+        Fail("a value was expected, not " + Shown(c));
     }
 
     std::int64_t ParseInteger()
@@ -147,7 +163,7 @@ private:
         const std::size_t start = pos_;
         if (Peek() == '-')
             Advance();
-        while (!AtEnd() && std::isdigit(static_cast<unsigned char>(Peek())))
+        while (!AtEnd() && IsAsciiDigit(Peek()))
             Advance();
         std::int64_t value = 0;
         const auto [end, ec] = std::from_chars(s_.data() + start, s_.data() + pos_, value);
@@ -183,7 +199,7 @@ private:
             } else if (Peek() == '#') {
                 Advance();
                 const std::size_t start = pos_;
-                while (!AtEnd() && std::isdigit(static_cast<unsigned char>(Peek())))
+                while (!AtEnd() && IsAsciiDigit(Peek()))
                     Advance();
                 int code = -1;
                 std::from_chars(s_.data() + start, s_.data() + pos_, code);

@@ -131,6 +131,10 @@ e2e_cleanup()
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
         e2e_stop_pid "${E2E_PIDS[i]}"
     done
+    # A scenario's own clean-up (file systems it mounted, say) comes before its folder goes.
+    if declare -F e2e_cleanup_hook >/dev/null; then
+        e2e_cleanup_hook
+    fi
     if [[ -n "${E2E_DIR:-}" && -d "$E2E_DIR" ]]; then
         if [[ -n "${E2E_KEEP:-}" ]]; then
             e2e_log "kept $E2E_DIR"

@@ -59,16 +59,22 @@ faults_box_open() { [[ -n "$(faults_error_box)" ]]; }
 # The Nth error the run has logged, without its "huebox: " prefix.
 faults_nth_error() { grep '^huebox: ' "$HUEBOX_ERR" | sed -n "${1}p" | sed 's/^huebox: //'; }
 faults_nth_error_is() { [[ "$(faults_nth_error "$1")" == "$2" ]]; }
+faults_nth_error_like() { [[ "$(faults_nth_error "$1")" =~ $2 ]]; }
 faults_window_gone() { [[ "$(xwininfo -id "$1" 2>/dev/null | awk '/Map State:/ {print $3}')" != IsViewable ]]; }
 # How many error boxes of the current run have been seen through faults_expect_box.
 FAULTS_BOXES_SEEN=0
 
 # faults_expect_box TEXT: waits for the program's next error box, which must carry that message (the
 # program logs each one on standard error as it shows it), and closes it with Enter.
-faults_expect_box()
+faults_expect_box() { faults_expect_box_by faults_nth_error_is "$1"; }
+# faults_expect_box_like REGEX: the same for a message that matches the extended regular expression.
+faults_expect_box_like() { faults_expect_box_by faults_nth_error_like "$1"; }
+
+faults_expect_box_by()
 {
-    local box n=$((FAULTS_BOXES_SEEN + 1))
-    if ! e2e_wait_until "$E2E_TIMEOUT" faults_nth_error_is "$n" "$1"; then
+    local test=$1 box n=$((FAULTS_BOXES_SEEN + 1))
+    shift
+    if ! e2e_wait_until "$E2E_TIMEOUT" "$test" "$n" "$1"; then
         e2e_fail "error box $n: expected '$1', logged: '$(faults_nth_error "$n")'"
         return 0
     fi
@@ -77,7 +83,7 @@ faults_expect_box()
     box=$(faults_error_box)
     e2e_key "$box" Return
     e2e_wait_until "$E2E_TIMEOUT" faults_window_gone "$box" || e2e_die "the error box '$1' did not close"
-    e2e_pass "error box: $1"
+    e2e_pass "error box: $(faults_nth_error "$n")"
 }
 
 # faults_errors_logged: how many error boxes the run has shown so far.
@@ -127,3 +133,39 @@ faults_start()
     e2e_start_huebox
     FAULTS_BOXES_SEEN=0
 }
+
+# --- full disks ------------------------------------------------------------------------------------
+
+FAULTS_MOUNTS=()
+
+# faults_small_disk DIR SIZE: mounts a tmpfs of that size on DIR (needs root; skips the scenario
+# otherwise). It is unmounted when the scenario ends.
+faults_small_disk()
+{
+    if ((EUID != 0)); then
+        e2e_log "skipped: mounting a small file system needs root"
+        exit "$FAULTS_SKIP"
+    fi
+    mkdir -p "$1"
+    mount -t tmpfs -o "size=$2,mode=755" huebox-faults "$1" || { e2e_log "skipped: cannot mount a tmpfs"; exit "$FAULTS_SKIP"; }
+    FAULTS_MOUNTS+=("$1")
+}
+
+# faults_fill DIR: fills the file system of DIR to the last byte.
+faults_fill()
+{
+    dd if=/dev/zero of="$1/filler" bs=4k 2>/dev/null || true
+    head -c 100000 /dev/zero >"$1/filler-tail" 2>/dev/null || true
+}
+faults_unfill() { rm -f "$1/filler" "$1/filler-tail"; }
+
+e2e_cleanup_hook()
+{
+    local dir
+    for dir in "${FAULTS_MOUNTS[@]+"${FAULTS_MOUNTS[@]}"}"; do
+        umount "$dir" 2>/dev/null || umount -l "$dir" 2>/dev/null || true
+    done
+}
+
+# faults_save_error_is_one_of PATH: true when the last error logged is a failed save of PATH.
+faults_last_error() { grep '^huebox: ' "$HUEBOX_ERR" | tail -n 1 | sed 's/^huebox: //'; }

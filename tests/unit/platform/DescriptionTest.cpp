@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace huebox;
+using namespace std::string_literals;
 
 TEST(description, ReadsEveryValueKindInOrder)
 {
@@ -69,7 +70,7 @@ TEST(description, WriterOutputReadsBackUnchanged)
 TEST(description, DamagedTextNamesWindowLineAndProblem)
 {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
     const Case cases[] = {
@@ -85,6 +86,13 @@ TEST(description, DamagedTextNamesWindowLineAndProblem)
         {"object Main: TMain\nend\nextra\n", "TMain description, line 3: text after the last 'end'"},
         {"object Main TMain\nend\n", "TMain description, line 1: ':' was expected"},
         {"object Main: TMain\n  Caption = #300\nend\n", "TMain description, line 2: bad character code in a string"},
+        // A character the reader stumbles on is quoted when printable, else given by its code.
+        {"object Main: TMain\n  Left = ;\nend\n", "TMain description, line 2: a value was expected, not ';'"},
+        {"object Main: TMain\n  Left = \0\nend\n"s, "TMain description, line 2: a value was expected, not character #0"},
+        {"object\x01Main: TMain\nend\n", "TMain description, line 1: a name was expected, not character #1"},
+        {"object Main: TMain\n  Caption = caf\xE9\nend\n", "TMain description, line 2: a name was expected, not character #233"},
+        {"object Main: TMain\n  \xC3\xA9 = 1\nend\n", "TMain description, line 2: a name was expected, not character #195"},
+        {"object Main: TMain\n  Style = [']\nend\n", "TMain description, line 2: a name was expected, not character #39"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
