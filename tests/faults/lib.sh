@@ -94,6 +94,10 @@ faults_pick()
 {
     local code
     code=$(e2e_cell_code "$1")
+    # After an error box the window is active again only once the box's modal loop has ended; a
+    # click before then would be swallowed.
+    e2e_activate "$WIN"
+    sleep 0.3
     e2e_click_cell "$WIN" "$1"
     if e2e_wait_until "$E2E_TIMEOUT" e2e_clipboard_is "$code"; then
         e2e_pass "picking still copies $code"
