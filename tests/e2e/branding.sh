@@ -119,7 +119,8 @@ else
 fi
 footer_branded=$(footer_signature "$SHOT")
 cp "$SHOT" "$E2E_DIR/branded.png"
-# Escape closes only from the palette; the Close command works wherever the focus is.
+# The Alt+clicks above pressed and released Alt on its own, which puts the menu bar in keyboard mode
+# (as on Windows): there a first Escape only leaves the menu bar. The Close command works either way.
 e2e_key "$main_win" alt+c
 e2e_expect_exit "$HUEBOX_PID" 0 "Close after branding"
 e2e_check_sanitizers "$HUEBOX_ERR"
