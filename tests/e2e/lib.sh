@@ -243,9 +243,15 @@ e2e_find_window()
     local pid=$1 title=$2 pattern found
     # shellcheck disable=SC2016 # a sed expression, not a shell one
     pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$"
-    found=$(timeout "$E2E_TIMEOUT" xdotool search --sync --all --onlyvisible --pid "$pid" --name "$pattern" \
-        2>/dev/null | head -n 1) || true
-    [[ -n "$found" ]] || return 1
+    # Polled rather than xdotool's --sync: a window that goes away while xdotool walks the tree (an
+    # error box just answered, say) makes it fail at once instead of waiting.
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    while true; do
+        found=$(xdotool search --all --onlyvisible --pid "$pid" --name "$pattern" 2>/dev/null | head -n 1) || true
+        [[ -z "$found" ]] || break
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
     printf '%s\n' "$found"
 }
 
