@@ -42,13 +42,20 @@ faults_hand_over()
     fi
 }
 
+# Starts the program; error boxes are counted per run.
+faults_start()
+{
+    e2e_start_huebox
+    FAULTS_BOXES_SEEN=0
+}
+
 # faults_fingerprint PATH: what a path holds, to see afterwards that it was not touched.
 faults_fingerprint()
 {
     if [[ -d "$1" ]]; then
         printf 'directory %s\n' "$(ls -A "$1" | wc -l)"
     elif [[ -e "$1" ]]; then
-        printf '%s %s %s\n' "$(stat -c '%s %a' "$1")" "$(sha256sum <"$1" | cut -d' ' -f1)"
+        printf '%s %s\n' "$(stat -c '%s %a' "$1")" "$(sha256sum <"$1" | cut -d' ' -f1)"
     else
         echo missing
     fi
@@ -131,13 +138,6 @@ faults_binary()
     done
 }
 
-# Starts the program; error boxes are counted per run.
-faults_start()
-{
-    e2e_start_huebox
-    FAULTS_BOXES_SEEN=0
-}
-
 # --- full disks ------------------------------------------------------------------------------------
 
 FAULTS_MOUNTS=()
@@ -170,6 +170,3 @@ e2e_cleanup_hook()
         umount "$dir" 2>/dev/null || umount -l "$dir" 2>/dev/null || true
     done
 }
-
-# faults_save_error_is_one_of PATH: true when the last error logged is a failed save of PATH.
-faults_last_error() { grep '^huebox: ' "$HUEBOX_ERR" | tail -n 1 | sed 's/^huebox: //'; }
