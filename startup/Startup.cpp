@@ -5,7 +5,7 @@
 #include "FileSrc/BlockCodec.h"
 #include "FileSrc/FileSource.h"
 #include "platform/Application.h"
-#include "platform/SpecialFolders.h"
+#include "platform/KnownFolders.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
 

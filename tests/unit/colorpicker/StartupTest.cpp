@@ -1,5 +1,5 @@
 // The data folder: finding the documents folder and creating the folders below it.
-#include "platform/SpecialFolders.h"
+#include "platform/KnownFolders.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
 #include "startup/Startup.h"
