@@ -8,9 +8,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 e2e_start_desktop
 e2e_new_home home
-e2e_start_huebox
-e2e_huebox_window "$HUEBOX_PID"
-e2e_wait_palette "$WIN"
+e2e_open_huebox
 main_win=$WIN
 
 about_gone() { [[ -z "$(xdotool search --all --onlyvisible --pid "$HUEBOX_PID" --name '^ Huebox$' 2>/dev/null)" ]]; }

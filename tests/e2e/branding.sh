@@ -17,9 +17,7 @@ HUEBOX="$E2E_DIR/bin/huebox"
 branding_file="$E2E_DIR/bin/ed~.dlx"
 e2e_start_desktop
 e2e_new_home home
-e2e_start_huebox
-e2e_huebox_window "$HUEBOX_PID"
-e2e_wait_palette "$WIN"
+e2e_open_huebox
 main_win=$WIN
 
 # The footer (sales line above, link below) is the bottom 32 pixels of the client area.
@@ -126,9 +124,7 @@ e2e_expect_exit "$HUEBOX_PID" 0 "Close after branding"
 e2e_check_sanitizers "$HUEBOX_ERR"
 
 # The next start shows the same branding.
-e2e_start_huebox
-e2e_huebox_window "$HUEBOX_PID"
-e2e_wait_palette "$WIN"
+e2e_open_huebox
 footer_again() { e2e_shot "$WIN" && [[ "$(footer_signature "$SHOT")" == "$footer_branded" ]]; }
 if e2e_wait_until "$E2E_TIMEOUT" footer_again; then
     e2e_pass "after a restart the footer shows the same branding"

@@ -20,9 +20,7 @@ close_by_menu() { e2e_key "$WIN" alt+c; }
 close_by_window_manager() { e2e_key "$WIN" alt+F4; }
 cell=30
 for way in escape menu window_manager kill; do
-    e2e_start_huebox
-    e2e_huebox_window "$HUEBOX_PID"
-    e2e_wait_palette "$WIN"
+    e2e_open_huebox
     code=$(e2e_cell_code "$cell")
     e2e_click_cell "$WIN" "$cell"
     e2e_wait_until "$E2E_TIMEOUT" e2e_clipboard_is "$code" || e2e_fail "picking $code copied '$(e2e_clipboard)'"

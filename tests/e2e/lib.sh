@@ -237,6 +237,15 @@ e2e_start_huebox()
     e2e_log "huebox started (pid $HUEBOX_PID)"
 }
 
+# Starts huebox and waits until its window shows the palette; sets what e2e_huebox_window and
+# e2e_wait_palette set.
+e2e_open_huebox()
+{
+    e2e_start_huebox
+    e2e_huebox_window "$HUEBOX_PID"
+    e2e_wait_palette "$WIN"
+}
+
 # e2e_find_window PID TITLE: prints the id of the visible window with exactly that title owned by PID.
 e2e_find_window()
 {

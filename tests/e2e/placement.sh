@@ -20,9 +20,7 @@ frame_of()
 client_height_is() { e2e_geometry "$1" && ((WIN_H == $2)); }
 frame_is() { [[ "$(frame_of "$1")" == "$2" ]]; }
 
-e2e_start_huebox
-e2e_huebox_window "$HUEBOX_PID"
-e2e_wait_palette "$WIN"
+e2e_open_huebox
 menu_h=$MENU_H
 xdotool windowsize "$WIN" 300 420
 xdotool windowmove "$WIN" 90 60
@@ -51,9 +49,7 @@ e2e_key "$WIN" Escape
 e2e_expect_exit "$HUEBOX_PID" 0 "Escape after rolling down"
 e2e_check_sanitizers "$HUEBOX_ERR"
 
-e2e_start_huebox
-e2e_huebox_window "$HUEBOX_PID"
-e2e_wait_palette "$WIN"
+e2e_open_huebox
 if e2e_wait_until 30 frame_is "$WIN" "$placed"; then
     e2e_pass "restarted in the place and at the size it was closed in"
 else
@@ -70,9 +66,7 @@ e2e_click "$WIN" 20 $((menu_h / 2))
 e2e_expect_exit "$HUEBOX_PID" 0 "Close command while rolled up"
 e2e_check_sanitizers "$HUEBOX_ERR"
 
-e2e_start_huebox
-e2e_huebox_window "$HUEBOX_PID"
-e2e_wait_palette "$WIN"
+e2e_open_huebox
 if e2e_wait_until 30 frame_is "$WIN" "$placed"; then
     e2e_pass "a close while rolled up saved nothing: the window opens where it was saved, unrolled"
 else

@@ -7,9 +7,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 e2e_start_desktop
 e2e_new_home home
-e2e_start_huebox
-e2e_huebox_window "$HUEBOX_PID"
-e2e_wait_palette "$WIN"
+e2e_open_huebox
 
 # The four second bands of the link: 0-15, 16-30, 31-45, 46-59.
 band() { local s=$((10#$(date +%S))); echo $(((s >= 16) + (s >= 31) + (s >= 46))); }

@@ -11,9 +11,7 @@ e2e_new_home home
 recent_file="$DATA_FOLDER/edLstCol.Dat"
 
 # First run: three picks, one of them a colour already listed, then the window is moved and closed.
-e2e_start_huebox
-e2e_huebox_window "$HUEBOX_PID"
-e2e_wait_palette "$WIN"
+e2e_open_huebox
 listed=("${HUEBOX_DEFAULT_CODES[@]}")
 for k in 215 23 77 150; do
     code=$(e2e_cell_code "$k")
@@ -43,9 +41,7 @@ e2e_expect_exit "$HUEBOX_PID" 0 "first run, Escape"
 e2e_check_sanitizers "$HUEBOX_ERR"
 
 # Second run in the same home.
-e2e_start_huebox
-e2e_huebox_window "$HUEBOX_PID"
-e2e_wait_palette "$WIN"
+e2e_open_huebox
 if e2e_wait_row "$WIN" "$expected_row"; then
     e2e_pass "second run: the row is as it was"
 else

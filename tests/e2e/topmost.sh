@@ -15,9 +15,7 @@ place() { e2e_geometry "$WIN" && echo "$WIN_X $WIN_Y $WIN_W $WIN_H"; }
 # The pin is the second button from the right end of the menu bar, left of the roll-up button.
 pin_button() { e2e_click "$WIN" $((WIN_W - 32)) $((MENU_H / 2)); }
 
-e2e_start_huebox
-e2e_huebox_window "$HUEBOX_PID"
-e2e_wait_palette "$WIN"
+e2e_open_huebox
 not_above || e2e_fail "the window starts on top"
 before=$(place)
 map_state() { xwininfo -id "$WIN" | awk '/Map State:/ {print $3}'; }
@@ -43,9 +41,7 @@ e2e_key "$WIN" Escape
 e2e_expect_exit "$HUEBOX_PID" 0 "Escape while pinned"
 e2e_check_sanitizers "$HUEBOX_ERR"
 
-e2e_start_huebox
-e2e_huebox_window "$HUEBOX_PID"
-e2e_wait_palette "$WIN"
+e2e_open_huebox
 sleep 1
 not_above || e2e_fail "the next start begins on top"
 e2e_key "$WIN" Escape

@@ -20,9 +20,7 @@ recent)
     printf '%s\r\n' "${old[@]}" >"$RECENT_FILE"
     before=$(faults_fingerprint "$RECENT_FILE")
     faults_hand_over
-    faults_start
-    e2e_huebox_window "$HUEBOX_PID"
-    e2e_wait_palette "$WIN"
+    faults_open
     faults_fill "$DATA_FOLDER"
     faults_pick 100
     faults_expect_box_like "^(Cannot create file $(escaped "$RECENT_FILE")|Stream write error)\$"
@@ -37,15 +35,11 @@ recent)
 placement)
     faults_small_disk "$DATA_FOLDER" 256k
     faults_hand_over
-    faults_start
-    e2e_huebox_window "$HUEBOX_PID"
-    e2e_wait_palette "$WIN"
+    faults_open
     faults_close
     [[ -f "$PLACEMENT_FILE" ]] || e2e_die "the first run saved no placement"
     before=$(faults_fingerprint "$PLACEMENT_FILE")
-    faults_start
-    e2e_huebox_window "$HUEBOX_PID"
-    e2e_wait_palette "$WIN"
+    faults_open
     xdotool windowmove "$WIN" 40 40
     sleep 1
     faults_fill "$DATA_FOLDER"
@@ -62,9 +56,7 @@ branding)
     printf 'Sold by us\r\nhttps://us.example/\r\n' >"$BRANDING_FILE"
     before=$(faults_fingerprint "$BRANDING_FILE")
     faults_hand_over
-    faults_start
-    e2e_huebox_window "$HUEBOX_PID"
-    e2e_wait_palette "$WIN"
+    faults_open
     main_win=$WIN
     faults_fill "$BIN_DIR"
     e2e_activate "$main_win"

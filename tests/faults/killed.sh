@@ -29,9 +29,7 @@ placement_whole()
 }
 
 for round in $(seq 1 12); do
-    faults_start
-    e2e_huebox_window "$HUEBOX_PID"
-    e2e_wait_palette "$WIN"
+    faults_open
     pid=$HUEBOX_PID
     delay=$(printf '0.%03d' $(((round * 7919) % 40)))
     if ((round % 2)); then
@@ -52,9 +50,7 @@ done
 e2e_pass "after twelve kills both files are whole"
 
 # The program starts from what the kills left.
-faults_start
-e2e_huebox_window "$HUEBOX_PID"
-e2e_wait_palette "$WIN"
+faults_open
 faults_pick 5
 faults_close
 recent_whole || e2e_fail "edLstCol.Dat after the last run is not whole"

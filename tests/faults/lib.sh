@@ -49,6 +49,14 @@ faults_start()
     FAULTS_BOXES_SEEN=0
 }
 
+# Starts the program and waits for its window with the palette drawn.
+faults_open()
+{
+    faults_start
+    e2e_huebox_window "$HUEBOX_PID"
+    e2e_wait_palette "$WIN"
+}
+
 # faults_fingerprint PATH: what a path holds, to see afterwards that it was not touched.
 faults_fingerprint()
 {
