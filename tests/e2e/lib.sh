@@ -327,7 +327,18 @@ e2e_activate()
 }
 
 # e2e_move_pointer WIN X Y: puts the real pointer at window-relative X,Y.
-e2e_move_pointer() { timeout 30 xdotool mousemove --window "$1" --sync "$2" "$3"; }
+# xdotool's --sync waits for the pointer to move, so it is left out when the pointer is there already.
+e2e_move_pointer()
+{
+    local X Y origin_x origin_y
+    read -r origin_x origin_y < <(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+    local want_x=$((origin_x + $2)) want_y=$((origin_y + $3))
+    eval "$(xdotool getmouselocation --shell | grep -E '^[XY]=')"
+    if ((X == want_x && Y == want_y)); then
+        return 0
+    fi
+    timeout 30 xdotool mousemove --window "$1" --sync "$2" "$3"
+}
 
 # e2e_click WIN X Y: moves the pointer there and clicks the left button.
 e2e_click()
