@@ -1,13 +1,13 @@
 #include "About/AboutBox.h"
 
 #include "About/VersionInfo.h"
-#include "platform/Button.h"
-#include "platform/DataLabel.h"
-#include "platform/GradPanel.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/URLLabel.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/DataLabel.h"
+#include "platform/controls/GradPanel.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/URLLabel.h"
 #include "platform/core/Files.h"
 
 namespace huebox {

@@ -3,7 +3,7 @@
 // the program file's date, the maker's notice and telephone, and four links to the maker's pages.
 // Continue, Escape or any typed character closes it.
 
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 
 #include <string>
 

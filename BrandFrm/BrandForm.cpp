@@ -1,12 +1,11 @@
 #include "BrandFrm/BrandForm.h"
 
 #include "BrandFrm/PassPhrase.h"
-#include "ColorPicker/ColorSelectorForm.h"
-#include "platform/Button.h"
-#include "platform/Edit.h"
-#include "platform/Label.h"
-#include "platform/MessageBox.h"
-#include "platform/Panel.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/desktop/MessageBox.h"
 
 namespace huebox {
 
@@ -60,8 +59,9 @@ void TBrandForm::BitBtn1Click(QObject*)
     BrandLines->Add(edURL->Text());
     // A failed save raises "Cannot create file <path>" for the application's error box; the old
     // file stays whole, and the dialog stays open with the entries as typed.
-    BrandLines->SaveToFile(ColorSelectorForm->BrandingFile);
-    ColorSelectorForm->LoadBranding();
+    BrandLines->SaveToFile(BrandingFile);
+    if (BrandingSaved)
+        BrandingSaved();
     Close();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The hidden branding dialog: after the pass phrase has been typed, it takes a sales line and a web
-// address, writes them to the main window's branding file and has the main window show them.
+// address and writes them to the branding file it was given; whoever opened it says what happens
+// once the file is saved.
 
-#include "platform/Form.h"
 #include "platform/core/StringList.h"
+#include "platform/forms/Form.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace huebox {
 
@@ -30,12 +33,17 @@ public:
     TEdit* edURL = nullptr;
     TButton* BitBtn1 = nullptr;
 
+    // Set by the window that opens the dialog, before it is shown: the file the two lines go to, and
+    // what to do once they are saved there.
+    std::string BrandingFile;
+    std::function<void()> BrandingSaved;
+
     // Event handlers, bound by name in the window description.
     void FormCreate(QObject* Sender);
     void FormDestroy(QObject* Sender);
     // Shows the entry panel exactly while the edit holds the pass phrase.
     void edPasswordChange(QObject* Sender);
-    // Accept: checks the entries, saves the branding file, has the main window apply it, closes.
+    // Accept: checks the entries, saves the branding file, reports it saved, closes.
     void BitBtn1Click(QObject* Sender);
 
 protected:

@@ -1,7 +1,7 @@
 #include "ColorPicker/ColorSelectorForm.h"
 
-#include "platform/Label.h"
-#include "platform/URLLabel.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/URLLabel.h"
 #include "platform/core/Files.h"
 
 namespace huebox {

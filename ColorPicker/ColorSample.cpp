@@ -1,8 +1,8 @@
 #include "ColorPicker/ColorSelectorForm.h"
 
 #include "ColorPicker/Pages.h"
-#include "platform/HTMLViewer.h"
-#include "platform/Label.h"
+#include "platform/controls/Label.h"
+#include "platform/viewer/HTMLViewer.h"
 
 namespace huebox {
 

@@ -2,8 +2,8 @@
 // The main window: the web-safe chart, the colour sample, the recently used colours, the
 // promotional link and the maker's link.
 
-#include "platform/Form.h"
 #include "platform/core/StringList.h"
+#include "platform/forms/Form.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 #include "About/AboutBox.h"
 #include "BrandFrm/BrandForm.h"
 #include "platform/Application.h"
-#include "platform/Keyboard.h"
+#include "platform/desktop/Keyboard.h"
 
 namespace huebox {
 
@@ -45,6 +45,8 @@ void TColorSelectorForm::Image1Click(QObject*)
         return;
     TBrandForm* form = Application->CreateSecondaryForm<TBrandForm>();
     TDestroyOnExit destroy(form);
+    form->BrandingFile = BrandingFile;
+    form->BrandingSaved = [this] { LoadBranding(); };
     form->ShowModal();
 }
 

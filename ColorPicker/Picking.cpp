@@ -1,7 +1,7 @@
 // Picking from the palette and from the recent row.
 #include "ColorPicker/ColorSelectorForm.h"
 
-#include "platform/Edit.h"
+#include "platform/controls/Edit.h"
 
 namespace huebox {
 

@@ -1,7 +1,7 @@
 #include "ColorPicker/ProgramClasses.h"
 
 #include "FileSrc/FileSource.h"
-#include "platform/ClassRegistry.h"
+#include "platform/forms/ClassRegistry.h"
 
 namespace huebox {
 

@@ -1,9 +1,9 @@
 #include "ColorPicker/PromoLink.h"
 
 #include "ColorPicker/ColorSelectorForm.h"
-#include "ColorPicker/MakerTexts.h"
-#include "platform/URLLabel.h"
+#include "platform/controls/URLLabel.h"
 #include "platform/core/Clock.h"
+#include "texts/MakerTexts.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "ColorPicker/ColorSelectorForm.h"
 
 #include "ColorPicker/Pages.h"
-#include "platform/HTMLViewer.h"
 #include "platform/core/Files.h"
+#include "platform/viewer/HTMLViewer.h"
 
 #include <array>
 

@@ -1,5 +1,7 @@
 #include "FileSrc/CompressStream.h"
 
+#include "platform/core/LittleEndian.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -10,20 +12,6 @@ namespace huebox {
 namespace {
 
 constexpr std::array<std::uint8_t, 6> kSignature{0x50, 0x4D, 0x43, 0x53, 0x31, 0x30}; // "PMCS10"
-
-void PutLittleEndian32(std::uint8_t* at, std::uint32_t value)
-{
-    at[0] = static_cast<std::uint8_t>(value);
-    at[1] = static_cast<std::uint8_t>(value >> 8);
-    at[2] = static_cast<std::uint8_t>(value >> 16);
-    at[3] = static_cast<std::uint8_t>(value >> 24);
-}
-
-std::uint32_t GetLittleEndian32(const std::uint8_t* at)
-{
-    return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
-           static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
-}
 
 // Buffers allocated once per container, never per block; left uninitialised since every byte read
 // from them has been written first.

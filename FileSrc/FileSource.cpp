@@ -3,6 +3,7 @@
 #include "FileSrc/CompressStream.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/core/Stream.h"
 
 #include <cstdint>
@@ -83,7 +84,7 @@ void TFileSource::ReadFileData(TStream& stream)
     } else {
         std::uint8_t size[4];
         stream.ReadBuffer(size, 4);
-        const std::uint32_t count = size[0] | size[1] << 8 | size[2] << 16 | static_cast<std::uint32_t>(size[3]) << 24;
+        const std::uint32_t count = GetLittleEndian32(size);
         file.CopyFrom(stream, count);
     }
     file.Close();

@@ -3,7 +3,7 @@
 // description writes the file into ExtractFolder (or beside the program file) as a temporary file,
 // which the component deletes when it is destroyed or pointed at another file.
 
-#include "platform/Component.h"
+#include "platform/forms/Component.h"
 
 #include <QObject>
 #include <string>
@@ -18,9 +18,9 @@ extern std::string ExtractFolder;
 class TFileSource : public QObject, public TComponent {
     Q_OBJECT
     Q_PROPERTY(bool Compress READ Compress WRITE SetCompress)
-    Q_PROPERTY(QString DisplayLabel READ displayLabel WRITE setDisplayLabel)
-    Q_PROPERTY(QString Extension READ extension WRITE setExtension)
-    Q_PROPERTY(QString FileName READ fileName WRITE setFileName)
+    Q_PROPERTY(QString DisplayLabel READ DisplayLabelProperty WRITE SetDisplayLabelProperty)
+    Q_PROPERTY(QString Extension READ ExtensionProperty WRITE SetExtensionProperty)
+    Q_PROPERTY(QString FileName READ FileNameProperty WRITE SetFileNameProperty)
     Q_PROPERTY(bool Store READ Store WRITE SetStore)
 public:
     explicit TFileSource(QObject* owner = nullptr);
@@ -37,7 +37,7 @@ public:
     void SetStore(bool store) { store_ = store; }
     bool Temporary() const { return temporary_; }
     // The path the component refers to, whether or not a file is there.
-    const std::string& FileNameField() const { return fileName_; }
+    const std::string& Path() const { return fileName_; }
 
     // Writes the file from a blob (a description's FileData).
     virtual void ReadFileData(TStream& stream);
@@ -47,12 +47,13 @@ public:
     void DefineProperties(TFiler& filer) override;
     bool IsPropertyStored(std::string_view name) const override;
 
-    QString displayLabel() const { return QString::fromStdString(displayLabel_); }
-    void setDisplayLabel(const QString& v) { displayLabel_ = v.toStdString(); }
-    QString extension() const { return QString::fromStdString(extension_); }
-    void setExtension(const QString& v) { extension_ = v.toStdString(); }
-    QString fileName() const { return QString::fromStdString(FileName()); }
-    void setFileName(const QString& v) { SetFileName(v.toStdString()); }
+    // Adaptors between the properties above and the descriptions' Qt meta-object properties.
+    QString DisplayLabelProperty() const { return QString::fromStdString(displayLabel_); }
+    void SetDisplayLabelProperty(const QString& v) { displayLabel_ = v.toStdString(); }
+    QString ExtensionProperty() const { return QString::fromStdString(extension_); }
+    void SetExtensionProperty(const QString& v) { extension_ = v.toStdString(); }
+    QString FileNameProperty() const { return QString::fromStdString(FileName()); }
+    void SetFileNameProperty(const QString& v) { SetFileName(v.toStdString()); }
 
 private:
     std::string CreateTargetFile();

@@ -1,7 +1,7 @@
 #include "platform/Application.h"
 
-#include "platform/Form.h"
 #include "platform/core/Exceptions.h"
+#include "platform/forms/Form.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,20 +1,17 @@
-#include "platform/Button.h"
-#include "platform/CaptionButtons.h"
-#include "platform/ClassRegistry.h"
-#include "platform/DataLabel.h"
-#include "platform/Edit.h"
-#include "platform/FormPlacement.h"
-#include "platform/GradPanel.h"
-#if __has_include("platform/HTMLViewer.h")
-#include "platform/HTMLViewer.h"
-#define HUEBOX_HAVE_VIEWER 1
-#endif
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Menu.h"
-#include "platform/Panel.h"
-#include "platform/StrHolder.h"
-#include "platform/URLLabel.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/CaptionButtons.h"
+#include "platform/controls/DataLabel.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/FormPlacement.h"
+#include "platform/controls/GradPanel.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Menu.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/StrHolder.h"
+#include "platform/controls/URLLabel.h"
+#include "platform/forms/ClassRegistry.h"
+#include "platform/viewer/HTMLViewer.h"
 
 namespace huebox {
 
@@ -30,9 +27,7 @@ void RegisterPlatformClasses()
     RegisterControl<TButton>("TBitBtn");
     RegisterControl<TGradPanel>("TGradPanel");
     RegisterControl<TDataLabel>("TDataLabel");
-#ifdef HUEBOX_HAVE_VIEWER
     RegisterControl<THTMLViewer>("THTMLViewer");
-#endif
     RegisterComponent<TMainMenu>("TMainMenu");
     RegisterComponent<TMenuItem>("TMenuItem");
     RegisterComponent<TStrHolder>("TStrHolder");

@@ -2,9 +2,9 @@
 // Each case runs beside QTextDocument given the same page, so the figure that matters is the ratio.
 //
 //   bench_html [--benchmark_filter=...]
-#include "platform/HTMLViewer.h"
 #include "platform/core/StringList.h"
 #include "platform/html/HitTest.h"
+#include "platform/viewer/HTMLViewer.h"
 #include "tests/unit/html/TestPages.h"
 
 #include <QAbstractTextDocumentLayout>

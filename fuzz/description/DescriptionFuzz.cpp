@@ -3,8 +3,8 @@
 // crash or another exception. A description that reads must be written in a form that reads back
 // to the same description, and writing that again must give the same text.
 
-#include "platform/Description.h"
 #include "platform/core/Exceptions.h"
+#include "platform/forms/Description.h"
 
 #include <algorithm>
 #include <charconv>

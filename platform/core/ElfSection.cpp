@@ -1,5 +1,7 @@
 #include "platform/core/ElfSection.h"
 
+#include "platform/core/LittleEndian.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -66,14 +68,6 @@ constexpr std::uint32_t kSectionIndexExtended = 0xFFFF; // SHN_XINDEX
 // More section headers than any real file has; bounds the work a forged count can cause.
 constexpr std::uint64_t kMaxSectionCount = 1u << 20;
 
-std::uint64_t GetLE(const std::uint8_t* bytes, int size)
-{
-    std::uint64_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = (value << 8) | bytes[i];
-    return value;
-}
-
 struct SectionHeader {
     std::uint32_t name = 0;
     std::uint32_t type = 0;
@@ -101,15 +95,15 @@ public:
         if (!source_.ReadAt(0, is64_ ? 64 : 52, header))
             return false;
         if (is64_) {
-            shoff_ = GetLE(header + 0x28, 8);
-            shentsize_ = GetLE(header + 0x3A, 2);
-            shnum_ = GetLE(header + 0x3C, 2);
-            shstrndx_ = GetLE(header + 0x3E, 2);
+            shoff_ = GetLittleEndian(header + 0x28, 8);
+            shentsize_ = GetLittleEndian(header + 0x3A, 2);
+            shnum_ = GetLittleEndian(header + 0x3C, 2);
+            shstrndx_ = GetLittleEndian(header + 0x3E, 2);
         } else {
-            shoff_ = GetLE(header + 0x20, 4);
-            shentsize_ = GetLE(header + 0x2E, 2);
-            shnum_ = GetLE(header + 0x30, 2);
-            shstrndx_ = GetLE(header + 0x32, 2);
+            shoff_ = GetLittleEndian(header + 0x20, 4);
+            shentsize_ = GetLittleEndian(header + 0x2E, 2);
+            shnum_ = GetLittleEndian(header + 0x30, 2);
+            shstrndx_ = GetLittleEndian(header + 0x32, 2);
         }
         if (shoff_ == 0 || shentsize_ < (is64_ ? 64u : 40u))
             return false;
@@ -167,16 +161,16 @@ private:
         const std::uint64_t at = shoff_ + index * shentsize_;
         if (!source_.ReadAt(at, is64_ ? 64 : 40, bytes))
             return false;
-        out.name = static_cast<std::uint32_t>(GetLE(bytes + 0, 4));
-        out.type = static_cast<std::uint32_t>(GetLE(bytes + 4, 4));
+        out.name = static_cast<std::uint32_t>(GetLittleEndian(bytes + 0, 4));
+        out.type = static_cast<std::uint32_t>(GetLittleEndian(bytes + 4, 4));
         if (is64_) {
-            out.offset = GetLE(bytes + 24, 8);
-            out.size = GetLE(bytes + 32, 8);
-            out.link = static_cast<std::uint32_t>(GetLE(bytes + 40, 4));
+            out.offset = GetLittleEndian(bytes + 24, 8);
+            out.size = GetLittleEndian(bytes + 32, 8);
+            out.link = static_cast<std::uint32_t>(GetLittleEndian(bytes + 40, 4));
         } else {
-            out.offset = GetLE(bytes + 16, 4);
-            out.size = GetLE(bytes + 20, 4);
-            out.link = static_cast<std::uint32_t>(GetLE(bytes + 24, 4));
+            out.offset = GetLittleEndian(bytes + 16, 4);
+            out.size = GetLittleEndian(bytes + 20, 4);
+            out.link = static_cast<std::uint32_t>(GetLittleEndian(bytes + 24, 4));
         }
         return true;
     }

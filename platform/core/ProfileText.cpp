@@ -1,5 +1,7 @@
 #include "platform/core/ProfileText.h"
 
+#include "platform/core/Ascii.h"
+
 #include <algorithm>
 
 namespace huebox {
@@ -18,16 +20,7 @@ std::string_view Trim(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
+bool SameName(std::string_view a, std::string_view b) { return AsciiEqualIgnoringCase(a, b); }
 
 std::string_view Unquote(std::string_view value)
 {

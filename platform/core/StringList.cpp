@@ -1,23 +1,12 @@
 #include "platform/core/StringList.h"
 
+#include "platform/core/Ascii.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exceptions.h"
 
 #include <algorithm>
 
 namespace huebox {
-
-namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
-} // namespace
 
 void TStringList::CheckIndex(int index, int limit) const
 {
@@ -46,7 +35,7 @@ void TStringList::Delete(int index)
 int TStringList::IndexOf(std::string_view text) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (EqualIgnoringCase(lines_[static_cast<std::size_t>(i)], text))
+        if (AsciiEqualIgnoringCase(lines_[static_cast<std::size_t>(i)], text))
             return i;
     return -1;
 }

@@ -1,27 +1,16 @@
 #include "platform/core/VersionResource.h"
 
+#include "platform/core/Ascii.h"
+#include "platform/core/HexDigits.h"
+#include "platform/core/LittleEndian.h"
+
 #include <algorithm>
 
 namespace huebox {
 
 namespace {
 
-std::uint32_t GetLE32(std::span<const std::uint8_t> bytes, std::size_t at)
-{
-    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
-           static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-bool IsHexDigit(std::uint8_t c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+std::uint32_t GetLE32(std::span<const std::uint8_t> bytes, std::size_t at) { return GetLittleEndian32(bytes.data() + at); }
 
 // Reads a 16-bit length and that many bytes at `at` within `end`; false when they do not fit.
 bool TakeCountedText(std::span<const std::uint8_t> bytes, std::size_t end, std::size_t& at, std::string& out)
@@ -73,7 +62,7 @@ std::optional<TVersionResource> TVersionResource::FromRecord(std::span<const std
     std::copy_n(section.begin() + kVersionRecordFixedOffset, kFixedVersionRecordSize, resource.root_.begin());
 
     const auto language = section.subspan(kVersionRecordLanguageOffset, kVersionRecordLanguageSize);
-    if (!std::all_of(language.begin(), language.end(), IsHexDigit))
+    if (!std::all_of(language.begin(), language.end(), [](char c) { return IsHexDigit(c); }))
         return std::nullopt;
     resource.language_.assign(language.begin(), language.end());
 
@@ -105,10 +94,10 @@ FixedVersionFields TVersionResource::FixedFields() const
 
 std::optional<std::string> TVersionResource::QueryString(std::string_view languageCodePage, std::string_view name) const
 {
-    if (!EqualNoCase(languageCodePage, language_))
+    if (!AsciiEqualIgnoringCase(languageCodePage, language_))
         return std::nullopt;
     for (const auto& [entryName, value] : strings_) {
-        if (EqualNoCase(entryName, name))
+        if (AsciiEqualIgnoringCase(entryName, name))
             return value;
     }
     return std::nullopt;

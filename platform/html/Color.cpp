@@ -1,5 +1,6 @@
 #include "platform/html/Color.h"
 
+#include "platform/core/HexDigits.h"
 #include "platform/html/Values.h"
 
 #include <array>
@@ -22,17 +23,6 @@ constexpr std::array<NamedColor, 16> kNamedColors{{
     {"aqua", {0x00, 0xFF, 0xFF}},
 }};
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 std::optional<Rgb> ParseColor(std::string_view value)
@@ -45,7 +35,7 @@ std::optional<Rgb> ParseColor(std::string_view value)
         return std::nullopt;
 
     for (const NamedColor& named : kNamedColors)
-        if (EqualsIgnoringCase(value, named.name))
+        if (AsciiEqualIgnoringCase(value, named.name))
             return named.rgb;
 
     if (value.front() == '#')
@@ -54,7 +44,7 @@ std::optional<Rgb> ParseColor(std::string_view value)
         return std::nullopt;
     std::array<int, 6> digits{};
     for (std::size_t i = 0; i < value.size(); ++i) {
-        digits[i] = HexDigit(value[i]);
+        digits[i] = HexDigitValue(value[i]);
         if (digits[i] < 0)
             return std::nullopt;
     }

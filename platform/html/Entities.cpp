@@ -1,5 +1,8 @@
 #include "platform/html/Entities.h"
 
+#include "platform/core/Ascii.h"
+#include "platform/core/HexDigits.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -32,19 +35,11 @@ constexpr std::array<char32_t, 32> kWindows1252High{{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178,
 }};
 
-bool IsAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 int DigitValue(char c, bool hex)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (hex && c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (hex && c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    if (hex)
+        return HexDigitValue(c);
+    return IsAsciiDigit(c) ? c - '0' : -1;
 }
 
 // Tries a reference at raw[0] == '&'; returns the bytes it used, or 0 when it is not one.
@@ -83,7 +78,7 @@ std::size_t DecodeReference(std::string_view raw, std::string& out)
         return i;
     }
     std::size_t end = 1;
-    while (end < raw.size() && end <= 8 && IsAsciiAlnum(raw[end]))
+    while (end < raw.size() && end <= 8 && IsAsciiLetterOrDigit(raw[end]))
         ++end;
     const std::string_view name = raw.substr(1, end - 1);
     for (const NamedReference& reference : kNamedReferences) {
@@ -91,7 +86,7 @@ std::size_t DecodeReference(std::string_view raw, std::string& out)
             continue;
         bool same = true;
         for (std::size_t k = 0; k < name.size() && same; ++k)
-            same = Lower(name[k]) == reference.name[k];
+            same = AsciiLower(name[k]) == reference.name[k];
         if (!same)
             continue;
         AppendUtf8(out, reference.codePoint);

@@ -1,5 +1,6 @@
 #include "platform/html/Layout.h"
 
+#include "platform/core/Ascii.h"
 #include "platform/html/Color.h"
 #include "platform/html/LayoutBuilder.h"
 
@@ -178,8 +179,8 @@ void PageBuilder::CollectMaps()
                 continue; // an area outside any map belongs to no image
             const std::string* shape = document_.Find(index, Attr::Shape);
             MapArea area;
-            if (!shape || shape->empty() || EqualsIgnoringCase(*shape, "rect") ||
-                EqualsIgnoringCase(*shape, "rectangle")) {
+            if (!shape || shape->empty() || AsciiEqualIgnoringCase(*shape, "rect") ||
+                AsciiEqualIgnoringCase(*shape, "rectangle")) {
                 const std::string* coords = document_.Find(index, Attr::Coords);
                 const auto rect = coords ? ParseRectCoords(*coords) : std::nullopt;
                 if (!rect)
@@ -188,7 +189,7 @@ void PageBuilder::CollectMaps()
                 area.y1 = (*rect)[1];
                 area.x2 = (*rect)[2];
                 area.y2 = (*rect)[3];
-            } else if (EqualsIgnoringCase(*shape, "default")) {
+            } else if (AsciiEqualIgnoringCase(*shape, "default")) {
                 area.x1 = 0;
                 area.y1 = 0;
                 area.x2 = kMaxLength;
@@ -214,14 +215,7 @@ std::int32_t PageBuilder::MapFor(std::int32_t imageNode) const
         name.remove_prefix(1);
     for (std::size_t i = 0; i < page_.maps.size(); ++i) {
         const std::string& mapName = page_.maps[i].name;
-        if (mapName.size() != name.size())
-            continue;
-        bool same = true;
-        for (std::size_t k = 0; k < name.size() && same; ++k) {
-            const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-            same = lower(mapName[k]) == lower(name[k]);
-        }
-        if (same)
+        if (AsciiEqualIgnoringCase(mapName, name))
             return static_cast<std::int32_t>(i);
     }
     return kNone;

@@ -146,10 +146,34 @@ private:
     WidthRange MeasureChildren(std::int32_t node, const Style& style);
     void MeasureWalk(std::int32_t node, const Style& style, Measurer& measurer);
 
-    // Tables (TableLayout.cpp).
+    // Tables (TableLayout.cpp): measured once, then laid out in steps: the column widths, the
+    // table's place, the rows with their cells' content at each row's top, the table's height, and
+    // last the shift that moves every cell's content into its final place.
+    struct TableCell {
+        std::size_t column;
+        std::size_t row;
+        Marks start; // where the cell's items begin in the page's lists
+        std::int32_t fill;
+        std::int32_t frame;
+        std::int64_t height; // of the content with padding and border
+        VAlign valign;
+    };
+    struct TableRows {
+        std::vector<TableCell> cells;
+        std::vector<std::int64_t> top;    // where each row's cells were laid out
+        std::vector<std::int64_t> height; // each row's height
+    };
     const TableColumns& MeasureTable(std::int32_t table, const Style& style);
     WidthRange TableWidths(std::int32_t table, const Style& style);
     void LayoutTable(std::int32_t table, const Style& style, Flow& flow);
+    static std::int64_t TableWidth(const TableColumns& columns, std::int64_t available);
+    static std::vector<std::int64_t> ColumnWidths(const TableColumns& columns, std::int64_t tableWidth);
+    std::int64_t TableLeft(std::int32_t table, const Style& style, const Flow& flow, std::int64_t tableWidth) const;
+    TableRows LayoutRows(const TableColumns& columns, const Style& style, const std::vector<std::int64_t>& columnX,
+                         const std::vector<std::int64_t>& widths, std::int64_t tableY);
+    std::int64_t TableHeight(std::int32_t table, const TableColumns& columns, TableRows& rows) const;
+    void PlaceCells(const TableColumns& columns, const TableRows& rows, const std::vector<std::int64_t>& columnX,
+                    const std::vector<std::int64_t>& widths, std::int64_t tableY);
     Style CellStyle(std::int32_t row, std::int32_t cell, const Style& style) const;
 
     Marks Mark() const;

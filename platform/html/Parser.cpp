@@ -1,5 +1,6 @@
 #include "platform/html/Parser.h"
 
+#include "platform/core/Ascii.h"
 #include "platform/html/Entities.h"
 #include "platform/html/Values.h"
 
@@ -11,43 +12,41 @@
 namespace huebox::html {
 namespace {
 
-bool IsAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 std::optional<Tag> LookupTag(std::string_view name)
 {
     switch (name.size()) {
     case 1:
-        if (EqualsIgnoringCase(name, "a"))
+        if (AsciiEqualIgnoringCase(name, "a"))
             return Tag::A;
-        if (EqualsIgnoringCase(name, "b"))
+        if (AsciiEqualIgnoringCase(name, "b"))
             return Tag::B;
         break;
     case 2:
-        if (EqualsIgnoringCase(name, "td"))
+        if (AsciiEqualIgnoringCase(name, "td"))
             return Tag::Td;
-        if (EqualsIgnoringCase(name, "tr"))
+        if (AsciiEqualIgnoringCase(name, "tr"))
             return Tag::Tr;
-        if (EqualsIgnoringCase(name, "br"))
+        if (AsciiEqualIgnoringCase(name, "br"))
             return Tag::Br;
         break;
     case 3:
-        if (EqualsIgnoringCase(name, "img"))
+        if (AsciiEqualIgnoringCase(name, "img"))
             return Tag::Img;
-        if (EqualsIgnoringCase(name, "map"))
+        if (AsciiEqualIgnoringCase(name, "map"))
             return Tag::Map;
         break;
     case 4:
-        if (EqualsIgnoringCase(name, "area"))
+        if (AsciiEqualIgnoringCase(name, "area"))
             return Tag::Area;
-        if (EqualsIgnoringCase(name, "font"))
+        if (AsciiEqualIgnoringCase(name, "font"))
             return Tag::Font;
         break;
     case 5:
-        if (EqualsIgnoringCase(name, "table"))
+        if (AsciiEqualIgnoringCase(name, "table"))
             return Tag::Table;
         break;
     case 6:
-        if (EqualsIgnoringCase(name, "center"))
+        if (AsciiEqualIgnoringCase(name, "center"))
             return Tag::Center;
         break;
     default:
@@ -61,49 +60,49 @@ std::optional<Attr> LookupAttr(std::string_view name)
     // By length first: most attribute names of a page are rejected or found in one comparison.
     switch (name.size()) {
     case 3:
-        if (EqualsIgnoringCase(name, "src"))
+        if (AsciiEqualIgnoringCase(name, "src"))
             return Attr::Src;
         break;
     case 4:
-        if (EqualsIgnoringCase(name, "href"))
+        if (AsciiEqualIgnoringCase(name, "href"))
             return Attr::Href;
-        if (EqualsIgnoringCase(name, "name"))
+        if (AsciiEqualIgnoringCase(name, "name"))
             return Attr::Name;
-        if (EqualsIgnoringCase(name, "size"))
+        if (AsciiEqualIgnoringCase(name, "size"))
             return Attr::Size;
-        if (EqualsIgnoringCase(name, "face"))
+        if (AsciiEqualIgnoringCase(name, "face"))
             return Attr::Face;
         break;
     case 5:
-        if (EqualsIgnoringCase(name, "width"))
+        if (AsciiEqualIgnoringCase(name, "width"))
             return Attr::Width;
-        if (EqualsIgnoringCase(name, "align"))
+        if (AsciiEqualIgnoringCase(name, "align"))
             return Attr::Align;
-        if (EqualsIgnoringCase(name, "shape"))
+        if (AsciiEqualIgnoringCase(name, "shape"))
             return Attr::Shape;
-        if (EqualsIgnoringCase(name, "color"))
+        if (AsciiEqualIgnoringCase(name, "color"))
             return Attr::Color;
         break;
     case 6:
-        if (EqualsIgnoringCase(name, "height"))
+        if (AsciiEqualIgnoringCase(name, "height"))
             return Attr::Height;
-        if (EqualsIgnoringCase(name, "border"))
+        if (AsciiEqualIgnoringCase(name, "border"))
             return Attr::Border;
-        if (EqualsIgnoringCase(name, "valign"))
+        if (AsciiEqualIgnoringCase(name, "valign"))
             return Attr::VAlign;
-        if (EqualsIgnoringCase(name, "usemap"))
+        if (AsciiEqualIgnoringCase(name, "usemap"))
             return Attr::UseMap;
-        if (EqualsIgnoringCase(name, "coords"))
+        if (AsciiEqualIgnoringCase(name, "coords"))
             return Attr::Coords;
         break;
     case 7:
-        if (EqualsIgnoringCase(name, "bgcolor"))
+        if (AsciiEqualIgnoringCase(name, "bgcolor"))
             return Attr::BgColor;
         break;
     case 11:
-        if (EqualsIgnoringCase(name, "cellspacing"))
+        if (AsciiEqualIgnoringCase(name, "cellspacing"))
             return Attr::CellSpacing;
-        if (EqualsIgnoringCase(name, "cellpadding"))
+        if (AsciiEqualIgnoringCase(name, "cellpadding"))
             return Attr::CellPadding;
         break;
     default:
@@ -324,11 +323,11 @@ private:
     {
         const char c1 = At(i + 1);
         std::size_t end;
-        if (IsAsciiAlpha(c1)) {
+        if (IsAsciiLetter(c1)) {
             FlushText(textStart, i);
             return ReadTag(i + 1, false);
         }
-        if (c1 == '/' && IsAsciiAlpha(At(i + 2))) {
+        if (c1 == '/' && IsAsciiLetter(At(i + 2))) {
             FlushText(textStart, i);
             return ReadTag(i + 2, true);
         }

@@ -196,46 +196,95 @@ void PageBuilder::Shift(const Marks& from, const Marks& to, std::int64_t dy)
 void PageBuilder::LayoutTable(std::int32_t table, const Style& style, Flow& flow)
 {
     const TableColumns& c = MeasureTable(table, style);
-    const std::size_t columnCount = c.min.size();
+    const std::int64_t tableWidth = TableWidth(c, flow.width);
+    const std::vector<std::int64_t> widths = ColumnWidths(c, tableWidth);
 
-    // The table's width, then its columns'.
+    const std::int64_t tableX = TableLeft(table, style, flow, tableWidth);
+    const std::int64_t tableY = flow.y;
+    std::vector<std::int64_t> columnX(widths.size());
+    std::int64_t x = tableX + c.border + c.spacing;
+    for (std::size_t j = 0; j < widths.size(); ++j) {
+        columnX[j] = std::min(x, kMaxCoordinate);
+        x += widths[j] + c.spacing;
+    }
+
+    // The table's own fill and frames come before its cells', so that they paint underneath.
+    std::int32_t tableFill = kNone;
+    if (const std::string* value = document_.Find(table, Attr::BgColor))
+        if (const auto color = ParseColor(*value)) {
+            tableFill = static_cast<std::int32_t>(page_.fills.size());
+            page_.fills.push_back(FillItem{{}, *color});
+        }
+    const std::size_t tableFrames = page_.frames.size();
+    for (int i = 0; i < c.border; ++i)
+        page_.frames.push_back(FrameItem{{}, kBorderColor});
+
+    TableRows rows = LayoutRows(c, style, columnX, widths, tableY);
+    const std::int64_t tableHeight = TableHeight(table, c, rows);
+    PlaceCells(c, rows, columnX, widths, tableY);
+
+    const Rect outer{ClampCoordinate(tableX), ClampCoordinate(tableY), ClampCoordinate(tableWidth),
+                     ClampCoordinate(tableHeight)};
+    if (tableFill != kNone)
+        page_.fills[static_cast<std::size_t>(tableFill)].rect = outer;
+    for (int i = 0; i < c.border; ++i)
+        page_.frames[tableFrames + static_cast<std::size_t>(i)].rect =
+            Rect{outer.x + i, outer.y + i, std::max(0, outer.width - 2 * i), std::max(0, outer.height - 2 * i)};
+    TrackRight(tableX + tableWidth);
+    flow.y = std::min(tableY + tableHeight, kMaxCoordinate);
+}
+
+// The table's width: its WIDTH (a percentage of the room, or least pixels), or as wide as its content
+// would like within the room; never narrower than its content allows.
+std::int64_t PageBuilder::TableWidth(const TableColumns& c, std::int64_t available)
+{
     std::int64_t tableWidth;
     if (c.width && c.width->percent)
-        tableWidth = std::max<std::int64_t>(c.tableMin, static_cast<std::int64_t>(flow.width) * c.width->value / 100);
+        tableWidth = std::max<std::int64_t>(c.tableMin, available * c.width->value / 100);
     else if (c.width)
         tableWidth = c.tableMin;
     else
-        tableWidth = std::max<std::int64_t>(c.tableMin, std::min<std::int64_t>(flow.width, c.tableMax));
-    tableWidth = std::min(tableWidth, kMaxCoordinate);
+        tableWidth = std::max<std::int64_t>(c.tableMin, std::min<std::int64_t>(available, c.tableMax));
+    return std::min(tableWidth, kMaxCoordinate);
+}
 
+// Each column starts at its least width; width beyond the sum goes first to columns that could use
+// more without breaking lines, then to the columns without a WIDTH (or, lacking any, to all).
+std::vector<std::int64_t> PageBuilder::ColumnWidths(const TableColumns& c, std::int64_t tableWidth)
+{
+    const std::size_t columnCount = c.min.size();
     std::vector<std::int64_t> widths = c.min;
     std::int64_t extra = tableWidth - c.spacingTotal;
     for (const std::int64_t width : widths)
         extra -= width;
-    if (extra > 0) {
-        std::vector<std::int64_t> need(columnCount, 0);
-        std::int64_t needTotal = 0;
-        for (std::size_t j = 0; j < columnCount; ++j) {
-            need[j] = c.fixed[j] ? 0 : c.max[j] - c.min[j];
-            needTotal += need[j];
-        }
-        const auto isAuto = [&](std::size_t j) { return !c.fixed[j]; };
-        if (needTotal >= extra) {
-            Distribute(widths, need, extra, [&](std::size_t j) { return need[j] > 0; });
-        } else {
-            for (std::size_t j = 0; j < columnCount; ++j)
-                widths[j] += need[j];
-            extra -= needTotal;
-            const bool anyAuto = std::find(c.fixed.begin(), c.fixed.end(), 0) != c.fixed.end();
-            if (anyAuto)
-                Distribute(widths, c.max, extra, isAuto);
-            else {
-                const std::vector<std::int64_t> weights = widths;
-                Distribute(widths, weights, extra, [](std::size_t) { return true; });
-            }
-        }
+    if (extra <= 0)
+        return widths;
+    std::vector<std::int64_t> need(columnCount, 0);
+    std::int64_t needTotal = 0;
+    for (std::size_t j = 0; j < columnCount; ++j) {
+        need[j] = c.fixed[j] ? 0 : c.max[j] - c.min[j];
+        needTotal += need[j];
     }
+    if (needTotal >= extra) {
+        Distribute(widths, need, extra, [&](std::size_t j) { return need[j] > 0; });
+        return widths;
+    }
+    for (std::size_t j = 0; j < columnCount; ++j)
+        widths[j] += need[j];
+    extra -= needTotal;
+    const bool anyAuto = std::find(c.fixed.begin(), c.fixed.end(), 0) != c.fixed.end();
+    if (anyAuto) {
+        Distribute(widths, c.max, extra, [&](std::size_t j) { return !c.fixed[j]; });
+    } else {
+        const std::vector<std::int64_t> weights = widths;
+        Distribute(widths, weights, extra, [](std::size_t) { return true; });
+    }
+    return widths;
+}
 
+// Where the table's left edge goes: its ALIGN, else the surrounding text's alignment, within the room.
+std::int64_t PageBuilder::TableLeft(std::int32_t table, const Style& style, const Flow& flow, std::int64_t tableWidth) const
+{
     HAlign align = style.align;
     if (const std::string* value = document_.Find(table, Attr::Align))
         if (const auto tableAlign = ParseHAlign(*value))
@@ -247,43 +296,18 @@ void PageBuilder::LayoutTable(std::int32_t table, const Style& style, Flow& flow
         else if (align == HAlign::Right)
             tableX += flow.width - tableWidth;
     }
-    const std::int64_t tableY = flow.y;
+    return tableX;
+}
 
-    std::vector<std::int64_t> columnX(columnCount);
-    {
-        std::int64_t x = tableX + c.border + c.spacing;
-        for (std::size_t j = 0; j < columnCount; ++j) {
-            columnX[j] = std::min(x, kMaxCoordinate);
-            x += widths[j] + c.spacing;
-        }
-    }
-
-    std::int32_t tableFill = kNone;
-    if (const std::string* value = document_.Find(table, Attr::BgColor))
-        if (const auto color = ParseColor(*value)) {
-            tableFill = static_cast<std::int32_t>(page_.fills.size());
-            page_.fills.push_back(FillItem{{}, *color});
-        }
-    const std::size_t tableFrames = page_.frames.size();
-    for (int i = 0; i < c.border; ++i)
-        page_.frames.push_back(FrameItem{{}, kBorderColor});
-
-    // Lay out each cell's content at the top of its row; rows and cells are moved into place once
-    // every row's height, and the table's, is known.
-    struct CellPlacement {
-        std::size_t column;
-        std::size_t row;
-        Marks start;
-        std::int32_t fill;
-        std::int32_t frame;
-        std::int64_t height; // of the content with padding and border
-        VAlign valign;
-    };
-    std::vector<CellPlacement> cells;
-    std::vector<std::int64_t> rowTop;
-    std::vector<std::int64_t> rowHeight;
+// Lays out each cell's content at the top of its row and measures the rows; the cells are moved into
+// place once every row's height, and the table's, is known.
+PageBuilder::TableRows PageBuilder::LayoutRows(const TableColumns& c, const Style& style,
+                                               const std::vector<std::int64_t>& columnX,
+                                               const std::vector<std::int64_t>& widths, std::int64_t tableY)
+{
+    TableRows rows;
     const std::int64_t inset = static_cast<std::int64_t>(c.padding) + c.cellBorder;
-    std::int64_t y = tableY + c.border + (columnCount > 0 ? c.spacing : 0);
+    std::int64_t y = tableY + c.border + (widths.empty() ? 0 : c.spacing);
     for (std::size_t r = 0; r < c.rows.size(); ++r) {
         const std::int32_t row = c.rows[r];
         std::optional<Rgb> rowColor;
@@ -295,7 +319,7 @@ void PageBuilder::LayoutTable(std::int32_t table, const Style& style, Flow& flow
         std::int64_t height = 0;
         std::size_t column = 0;
         ForEachChild(document_, row, Tag::Td, [&](std::int32_t cell) {
-            CellPlacement placement{column, r, Mark(), kNone, kNone, 0, rowVAlign.value_or(VAlign::Middle)};
+            TableCell placement{column, r, Mark(), kNone, kNone, 0, rowVAlign.value_or(VAlign::Middle)};
             if (const std::string* value = document_.Find(cell, Attr::VAlign))
                 if (const auto valign = ParseVAlign(*value))
                     placement.valign = *valign;
@@ -322,43 +346,52 @@ void PageBuilder::LayoutTable(std::int32_t table, const Style& style, Flow& flow
                 if (const auto pixels = ParsePixels(*value))
                     cellHeight = std::max<std::int64_t>(cellHeight, *pixels);
             height = std::max(height, cellHeight);
-            cells.push_back(placement);
+            rows.cells.push_back(placement);
             ++column;
         });
-        rowTop.push_back(y);
-        rowHeight.push_back(height);
+        rows.top.push_back(y);
+        rows.height.push_back(height);
         y = std::min(y + height + c.spacing, kMaxCoordinate);
     }
+    return rows;
+}
 
+// The table's height from its rows; a taller HEIGHT grows the rows in proportion to their heights.
+std::int64_t PageBuilder::TableHeight(std::int32_t table, const TableColumns& c, TableRows& rows) const
+{
     std::int64_t tableHeight = 2 * static_cast<std::int64_t>(c.border);
-    if (!c.rows.empty() && columnCount > 0) {
+    if (!c.rows.empty() && !c.min.empty()) {
         tableHeight += static_cast<std::int64_t>(c.rows.size() + 1) * c.spacing;
-        for (const std::int64_t height : rowHeight)
+        for (const std::int64_t height : rows.height)
             tableHeight += height;
     }
     if (const std::string* value = document_.Find(table, Attr::Height))
         if (const auto pixels = ParsePixels(*value); pixels && *pixels > tableHeight) {
-            std::vector<std::int64_t> grown = rowHeight;
-            Distribute(grown, rowHeight, *pixels - tableHeight, [](std::size_t) { return true; });
-            rowHeight = std::move(grown);
+            std::vector<std::int64_t> grown = rows.height;
+            Distribute(grown, rows.height, *pixels - tableHeight, [](std::size_t) { return true; });
+            rows.height = std::move(grown);
             tableHeight = *pixels;
         }
-    tableHeight = std::min(tableHeight, kMaxCoordinate);
+    return std::min(tableHeight, kMaxCoordinate);
+}
 
-    std::vector<std::int64_t> finalTop(rowTop.size());
-    {
-        std::int64_t top = tableY + c.border + c.spacing;
-        for (std::size_t r = 0; r < rowTop.size(); ++r) {
-            finalTop[r] = std::min(top, kMaxCoordinate);
-            top += rowHeight[r] + c.spacing;
-        }
+// Moves each cell's content from its row's first top to the row's final top, aligned in the row as
+// the cell's VALIGN says, and gives the cell's fill and frame their boxes.
+void PageBuilder::PlaceCells(const TableColumns& c, const TableRows& rows, const std::vector<std::int64_t>& columnX,
+                             const std::vector<std::int64_t>& widths, std::int64_t tableY)
+{
+    std::vector<std::int64_t> finalTop(rows.top.size());
+    std::int64_t top = tableY + c.border + c.spacing;
+    for (std::size_t r = 0; r < rows.top.size(); ++r) {
+        finalTop[r] = std::min(top, kMaxCoordinate);
+        top += rows.height[r] + c.spacing;
     }
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        const CellPlacement& cell = cells[k];
-        const Marks end = k + 1 < cells.size() ? cells[k + 1].start : Mark();
-        const std::int64_t height = rowHeight[cell.row];
+    for (std::size_t k = 0; k < rows.cells.size(); ++k) {
+        const TableCell& cell = rows.cells[k];
+        const Marks end = k + 1 < rows.cells.size() ? rows.cells[k + 1].start : Mark();
+        const std::int64_t height = rows.height[cell.row];
         Shift(cell.start, end,
-              finalTop[cell.row] - rowTop[cell.row] + VAlignOffset(cell.valign, height - cell.height));
+              finalTop[cell.row] - rows.top[cell.row] + VAlignOffset(cell.valign, height - cell.height));
         const Rect box{ClampCoordinate(columnX[cell.column]), ClampCoordinate(finalTop[cell.row]),
                        ClampCoordinate(widths[cell.column]), ClampCoordinate(height)};
         if (cell.fill != kNone)
@@ -366,16 +399,6 @@ void PageBuilder::LayoutTable(std::int32_t table, const Style& style, Flow& flow
         if (cell.frame != kNone)
             page_.frames[static_cast<std::size_t>(cell.frame)].rect = box;
     }
-
-    const Rect outer{ClampCoordinate(tableX), ClampCoordinate(tableY), ClampCoordinate(tableWidth),
-                     ClampCoordinate(tableHeight)};
-    if (tableFill != kNone)
-        page_.fills[static_cast<std::size_t>(tableFill)].rect = outer;
-    for (int i = 0; i < c.border; ++i)
-        page_.frames[tableFrames + static_cast<std::size_t>(i)].rect =
-            Rect{outer.x + i, outer.y + i, std::max(0, outer.width - 2 * i), std::max(0, outer.height - 2 * i)};
-    TrackRight(tableX + tableWidth);
-    flow.y = std::min(tableY + tableHeight, kMaxCoordinate);
 }
 
 } // namespace huebox::html

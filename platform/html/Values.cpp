@@ -126,11 +126,11 @@ std::optional<std::array<int, 4>> ParseRectCoords(std::string_view value)
 std::optional<HAlign> ParseHAlign(std::string_view value)
 {
     value = Trim(value);
-    if (EqualsIgnoringCase(value, "left"))
+    if (AsciiEqualIgnoringCase(value, "left"))
         return HAlign::Left;
-    if (EqualsIgnoringCase(value, "center") || EqualsIgnoringCase(value, "middle"))
+    if (AsciiEqualIgnoringCase(value, "center") || AsciiEqualIgnoringCase(value, "middle"))
         return HAlign::Center;
-    if (EqualsIgnoringCase(value, "right"))
+    if (AsciiEqualIgnoringCase(value, "right"))
         return HAlign::Right;
     return std::nullopt;
 }
@@ -138,11 +138,11 @@ std::optional<HAlign> ParseHAlign(std::string_view value)
 std::optional<VAlign> ParseVAlign(std::string_view value)
 {
     value = Trim(value);
-    if (EqualsIgnoringCase(value, "top") || EqualsIgnoringCase(value, "baseline"))
+    if (AsciiEqualIgnoringCase(value, "top") || AsciiEqualIgnoringCase(value, "baseline"))
         return VAlign::Top;
-    if (EqualsIgnoringCase(value, "middle") || EqualsIgnoringCase(value, "center"))
+    if (AsciiEqualIgnoringCase(value, "middle") || AsciiEqualIgnoringCase(value, "center"))
         return VAlign::Middle;
-    if (EqualsIgnoringCase(value, "bottom"))
+    if (AsciiEqualIgnoringCase(value, "bottom"))
         return VAlign::Bottom;
     return std::nullopt;
 }

@@ -2,6 +2,8 @@
 // Presentational attribute values. Each reader clamps what it accepts and returns nothing for a
 // value it cannot read, so the element keeps its default instead of failing.
 
+#include "platform/core/Ascii.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -15,18 +17,6 @@ inline constexpr int kMaxLength = 100000;
 // Blanks separate words and collapse; a no-break space is none.
 inline bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\f'; }
 
-// ASCII letters compared without case; lowerCase is written in lower case.
-inline bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase)
-{
-    if (text.size() != lowerCase.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c) != lowerCase[i])
-            return false;
-    }
-    return true;
-}
 
 struct Length {
     int value = 0;

@@ -5,18 +5,18 @@
 //   huebox-describe TEMPLATE OUT [--file-source NAME FILE]... [--str-holder NAME FILE]...
 //
 // A line "@@NAME@@" of the template becomes the description of component NAME, indented as the
-// line is. The maker's texts, which stand inside quoted strings, come from ColorPicker/MakerTexts.h:
+// line is. The maker's texts, which stand inside quoted strings, come from texts/MakerTexts.h:
 // "@MAKER_HOME_PAGE@" (the web address), "@MAKER_PRODUCT_PAGE_1@" to "@MAKER_PRODUCT_PAGE_3@",
 // "@MAKER_NOTICE@" and "@MAKER_TELEPHONE@".
 
-#include "ColorPicker/MakerTexts.h"
 #include "FileSrc/BlockCodec.h"
 #include "FileSrc/FileSource.h"
-#include "platform/Description.h"
-#include "platform/FormLoader.h"
-#include "platform/StrHolder.h"
+#include "platform/controls/StrHolder.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/forms/Description.h"
+#include "platform/forms/FormLoader.h"
+#include "texts/MakerTexts.h"
 
 #include <cstdio>
 #include <map>

@@ -1,14 +1,14 @@
 // What closes the About box and what does not, and how the About command runs it.
 #include "AboutFixture.h"
 
-#include "ColorPicker/MakerTexts.h"
-#include "platform/Button.h"
-#include "platform/GradPanel.h"
-#include "platform/Label.h"
-#include "platform/Menu.h"
-#include "platform/Panel.h"
-#include "platform/URLLabel.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/GradPanel.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Menu.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/URLLabel.h"
 #include "platform/core/Files.h"
+#include "texts/MakerTexts.h"
 
 #include <QAction>
 #include <QApplication>

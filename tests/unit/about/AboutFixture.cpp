@@ -1,9 +1,10 @@
 #include "AboutFixture.h"
 
+#include "datafolder/DataFolder.h"
 #include "FileSrc/FileSource.h"
 #include "platform/Application.h"
-#include "platform/Shell.h"
-#include "startup/Startup.h"
+#include "platform/desktop/Shell.h"
+#include "tests/support/MainWindow.h"
 
 #include <QCoreApplication>
 
@@ -45,8 +46,7 @@ void AboutTest::CloseBox()
 
 void AboutTest::OpenMainWindow()
 {
-    mainWindow = Application->CreateForm<TColorSelectorForm>();
-    ColorSelectorForm = mainWindow;
+    mainWindow = test::OpenMainWindow();
     mainWindow->show();
     QCoreApplication::processEvents();
 }

@@ -1,14 +1,14 @@
 // The About box as its description builds it: window, places, texts, fonts, links, icon.
 #include "AboutFixture.h"
 
-#include "ColorPicker/MakerTexts.h"
-#include "platform/Button.h"
-#include "platform/DataLabel.h"
-#include "platform/GradPanel.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/URLLabel.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/DataLabel.h"
+#include "platform/controls/GradPanel.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/URLLabel.h"
+#include "texts/MakerTexts.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The revision line: the program file's date as " Revised:  <month> <day>, <year> ".
 #include "AboutFixture.h"
 
-#include "platform/DataLabel.h"
+#include "platform/controls/DataLabel.h"
 #include "platform/core/Files.h"
 
 #include <QDateTime>

@@ -1,5 +1,5 @@
 // The gradient panel paints from its begin colour to its end colour, down or across.
-#include "platform/GradPanel.h"
+#include "platform/controls/GradPanel.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

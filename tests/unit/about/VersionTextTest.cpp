@@ -1,7 +1,7 @@
 // The version line: read from the version record of the running program file.
 #include "AboutFixture.h"
 
-#include "platform/Label.h"
+#include "platform/controls/Label.h"
 #include "platform/core/Files.h"
 
 using namespace huebox;

@@ -1,10 +1,10 @@
 // Accept: the tests in their order, the branding file it writes, and what happens when it cannot.
 #include "BrandingFixture.h"
 
-#include "platform/Edit.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/URLLabel.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/URLLabel.h"
 
 #include <QFontMetrics>
 #include <filesystem>

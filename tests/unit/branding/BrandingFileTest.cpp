@@ -1,10 +1,10 @@
 // The branding file as the main window reads it, at its creation and again on request.
 #include "BrandingFixture.h"
 
-#include "ColorPicker/MakerTexts.h"
-#include "platform/Label.h"
-#include "platform/URLLabel.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/URLLabel.h"
 #include "platform/core/Files.h"
+#include "texts/MakerTexts.h"
 
 #include <QTest>
 

@@ -1,15 +1,16 @@
 #include "BrandingFixture.h"
 
 #include "BrandFrm/PassPhrase.h"
+#include "datafolder/DataFolder.h"
 #include "FileSrc/FileSource.h"
 #include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Edit.h"
-#include "platform/Keyboard.h"
-#include "platform/MessageBox.h"
-#include "platform/Shell.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Edit.h"
 #include "platform/core/Files.h"
-#include "startup/Startup.h"
+#include "platform/desktop/Keyboard.h"
+#include "platform/desktop/MessageBox.h"
+#include "platform/desktop/Shell.h"
+#include "tests/support/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -47,8 +48,7 @@ void BrandingTest::TearDown()
 
 void BrandingTest::OpenMainWindow()
 {
-    mainWindow = Application->CreateForm<TColorSelectorForm>();
-    ColorSelectorForm = mainWindow;
+    mainWindow = test::OpenMainWindow();
     mainWindow->show();
     QCoreApplication::processEvents();
 }
@@ -63,6 +63,11 @@ void BrandingTest::CloseMainWindow()
 void BrandingTest::OpenDialog()
 {
     dialog = Application->CreateSecondaryForm<TBrandForm>();
+    // Handed over as the main window hands them over when the logo opens the dialog.
+    if (mainWindow) {
+        dialog->BrandingFile = mainWindow->BrandingFile;
+        dialog->BrandingSaved = [window = mainWindow] { window->LoadBranding(); };
+    }
     dialog->show();
     QCoreApplication::processEvents();
 }

@@ -1,10 +1,10 @@
 // The branding dialog as its description builds it: window, places, texts, fonts, tab order.
 #include "BrandingFixture.h"
 
-#include "platform/Button.h"
-#include "platform/Edit.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
 
 #include <QGuiApplication>
 #include <QScreen>

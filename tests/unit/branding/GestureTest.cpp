@@ -2,12 +2,12 @@
 // click's handler destroys when it closes.
 #include "BrandingFixture.h"
 
-#include "platform/Edit.h"
-#include "platform/Image.h"
-#include "platform/Keyboard.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/URLLabel.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/URLLabel.h"
+#include "platform/desktop/Keyboard.h"
 
 #include <QApplication>
 #include <QPointer>

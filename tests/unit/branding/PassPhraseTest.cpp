@@ -2,8 +2,8 @@
 #include "BrandingFixture.h"
 
 #include "BrandFrm/PassPhrase.h"
-#include "platform/Edit.h"
-#include "platform/Panel.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Panel.h"
 
 #include <QTest>
 

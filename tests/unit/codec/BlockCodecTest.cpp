@@ -1,7 +1,7 @@
+#include "CodecTestSupport.h"
 #include "FileSrc/BlockCodec.h"
 #include "FileSrc/CompressStream.h"
 #include "platform/core/Stream.h"
-#include "CodecTestSupport.h"
 
 #include <gtest/gtest.h>
 

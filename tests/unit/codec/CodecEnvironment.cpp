@@ -1,3 +1,3 @@
-#include "CodecTestSupport.h"
+#include "tests/support/HashTableEnvironment.h"
 
-static testing::Environment* const hashTableEnvironment = testing::AddGlobalTestEnvironment(new HashTableEnvironment);
+static testing::Environment* const hashTableEnvironment = testing::AddGlobalTestEnvironment(new huebox::test::HashTableEnvironment);

@@ -2,6 +2,7 @@
 // Byte helpers shared by the codec tests.
 
 #include "FileSrc/BlockCodec.h"
+#include "platform/core/HexDigits.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ inline Bytes Hex(std::string_view text)
     for (const char c : text) {
         if (c == ' ')
             continue;
-        const int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+        const int digit = huebox::HexDigitValue(c);
         if (high < 0) {
             high = digit;
         } else {
@@ -65,16 +66,6 @@ inline std::string ToHex(const Bytes& bytes, std::size_t limit = 64)
 // Compares long byte strings without flooding the log.
 #define EXPECT_BYTES_EQ(actual, expected) EXPECT_EQ(ToHex(actual, 200000), ToHex(expected, 200000))
 #define ASSERT_BYTES_EQ(actual, expected) ASSERT_EQ(ToHex(actual, 200000), ToHex(expected, 200000))
-
-// Holds the hash table for the whole test program, as start-up does for the program.
-class HashTableEnvironment : public testing::Environment {
-public:
-    void SetUp() override { lifetime_ = std::make_unique<huebox::THashTableLifetime>(); }
-    void TearDown() override { lifetime_.reset(); }
-
-private:
-    std::unique_ptr<huebox::THashTableLifetime> lifetime_;
-};
 
 // A seed chosen per run and printed, so that a failing random case can be replayed by setting
 // HUEBOX_TEST_SEED.

@@ -1,8 +1,8 @@
+#include "CodecTestSupport.h"
 #include "FileSrc/BlockCodec.h"
 #include "FileSrc/CompressStream.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Stream.h"
-#include "CodecTestSupport.h"
 
 #include <gtest/gtest.h>
 

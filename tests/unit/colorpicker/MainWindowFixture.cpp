@@ -1,8 +1,9 @@
 #include "MainWindowFixture.h"
 
+#include "datafolder/DataFolder.h"
 #include "FileSrc/FileSource.h"
 #include "platform/Application.h"
-#include "startup/Startup.h"
+#include "tests/support/MainWindow.h"
 
 #include <QCoreApplication>
 #include <fstream>
@@ -28,8 +29,7 @@ void MainWindowTest::TearDown()
 
 void MainWindowTest::Open(bool show)
 {
-    form = Application->CreateForm<TColorSelectorForm>();
-    ColorSelectorForm = form;
+    form = test::OpenMainWindow();
     if (show) {
         form->show();
         QCoreApplication::processEvents();

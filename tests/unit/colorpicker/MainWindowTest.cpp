@@ -3,15 +3,15 @@
 #include "MainWindowFixture.h"
 
 #include "FileSrc/FileSource.h"
-#include "platform/Edit.h"
-#include "platform/FormPlacement.h"
-#include "platform/HTMLViewer.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/Screen.h"
-#include "platform/URLLabel.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/FormPlacement.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/URLLabel.h"
 #include "platform/core/Files.h"
+#include "platform/desktop/Screen.h"
+#include "platform/viewer/HTMLViewer.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, PaletteImageIsWrittenAtCreationAndDeletedAtTheEnd)
 {
     Open(false);
     const std::string gif = Folder() + "temp.gif";
-    EXPECT_EQ(form->FileSource1->FileNameField(), gif);
+    EXPECT_EQ(form->FileSource1->Path(), gif);
     EXPECT_TRUE(form->FileSource1->Temporary());
     EXPECT_EQ(ReadFile("temp.gif"), [] {
         std::ifstream in(HUEBOX_GENERATED_DIR "/palette.gif", std::ios::binary);

@@ -1,10 +1,10 @@
 // Picking as a user does it: the pointer over the chart, clicks, the recent row.
 #include "MainWindowFixture.h"
 
-#include "platform/HTMLViewer.h"
-#include "platform/Label.h"
-#include "platform/URLLabel.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/URLLabel.h"
 #include "platform/core/Clock.h"
+#include "platform/viewer/HTMLViewer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

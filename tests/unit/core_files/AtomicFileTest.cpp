@@ -1,6 +1,6 @@
+#include "FileSizeLimit.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exceptions.h"
-#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

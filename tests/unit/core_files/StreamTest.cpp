@@ -1,6 +1,6 @@
+#include "FileSizeLimit.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Stream.h"
-#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The stored-file component: what it saves into a description, and what loading one writes.
 #include "FileSrc/BlockCodec.h"
 #include "FileSrc/FileSource.h"
-#include "platform/Description.h"
-#include "platform/FormLoader.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
 #include "platform/core/Stream.h"
+#include "platform/forms/Description.h"
+#include "platform/forms/FormLoader.h"
 
 #include <QTemporaryDir>
 #include <fstream>
@@ -97,7 +97,7 @@ TEST_F(FileSourceTest, RoundTripThroughADescriptionCompressedAndNot)
         {
             TFileSource reader;
             LoadComponent(&reader, ParseDescription(text, "TTest"), "TTest");
-            EXPECT_EQ(reader.FileNameField(), folder + "temp.gif");
+            EXPECT_EQ(reader.Path(), folder + "temp.gif");
             EXPECT_TRUE(reader.Temporary());
             EXPECT_EQ(Read(folder + "temp.gif"), content);
         }
@@ -155,7 +155,7 @@ TEST_F(FileSourceTest, WithoutAnExtractFolderTheFileGoesBesideTheProgram)
     source.SetFileName("/elsewhere/kept-name.gif");
     const std::string expected = ExtractFilePath(ProgramFilePath()) + "kept-name.gif";
     Load(source, false, {1, 0, 0, 0, 'z'});
-    EXPECT_EQ(source.FileNameField(), expected);
+    EXPECT_EQ(source.Path(), expected);
     EXPECT_EQ(Read(expected), "z");
     source.SetFileName(folder + "other.png"); // pointing elsewhere deletes the written file
     EXPECT_FALSE(FileExists(expected));
@@ -169,7 +169,7 @@ TEST_F(FileSourceTest, FileNameReadsEmptyOnceTheFileIsGone)
     Load(source, false, {1, 0, 0, 0, 'z'});
     ASSERT_TRUE(DeleteFile(folder + "temp.gif"));
     EXPECT_EQ(source.FileName(), "");
-    EXPECT_EQ(source.FileNameField(), folder + "temp.gif");
+    EXPECT_EQ(source.Path(), folder + "temp.gif");
 }
 
 TEST_F(FileSourceTest, TargetThatCannotBeOpenedFailsTheLoad)
@@ -178,5 +178,5 @@ TEST_F(FileSourceTest, TargetThatCannotBeOpenedFailsTheLoad)
     TFileSource source;
     EXPECT_THROW(Load(source, false, {1, 0, 0, 0, 'z'}), EFOpenError);
     EXPECT_TRUE(source.Temporary());
-    EXPECT_EQ(source.FileNameField(), folder + "temp.gif");
+    EXPECT_EQ(source.Path(), folder + "temp.gif");
 }

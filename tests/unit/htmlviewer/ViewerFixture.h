@@ -2,8 +2,8 @@
 // A window with a THTMLViewer and a widget beside it to move the pointer to; the viewer's events
 // are written down as lines ("covered #FF9966", "click #FF9966").
 
-#include "platform/HTMLViewer.h"
 #include "platform/core/StringList.h"
+#include "platform/viewer/HTMLViewer.h"
 #include "tests/unit/html/TestPages.h"
 
 #include <QImage>

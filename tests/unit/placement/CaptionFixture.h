@@ -1,8 +1,8 @@
 #pragma once
 // A shown window with a menu bar and both caption buttons, as the main window has them.
 
-#include "platform/CaptionButtons.h"
-#include "platform/Form.h"
+#include "platform/controls/CaptionButtons.h"
+#include "platform/forms/Form.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 // The three components in a window built from a description, coupled the way the main window
 // couples them: the roll-up handler switches the placement off while the window is rolled up.
 
-#include "platform/CaptionButtons.h"
-#include "platform/Form.h"
-#include "platform/FormLoader.h"
-#include "platform/FormPlacement.h"
 #include "platform/Application.h"
+#include "platform/controls/CaptionButtons.h"
+#include "platform/controls/FormPlacement.h"
 #include "platform/core/ProfileText.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormLoader.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 // The offscreen window system has one 800 x 800 screen at 96 pixels per inch, and it gives every
 // window on the screen a frame two pixels wide on each side (unknown before the first show).
 
-#include "platform/Form.h"
-#include "platform/FormPlacement.h"
+#include "platform/controls/FormPlacement.h"
+#include "platform/forms/Form.h"
 
 #include <QRect>
 #include <QTemporaryDir>

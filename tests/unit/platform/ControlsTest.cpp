@@ -1,9 +1,9 @@
 // The controls as a user meets them: links that open, labels that copy, panels with bevels.
-#include "platform/Edit.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/Shell.h"
-#include "platform/URLLabel.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/URLLabel.h"
+#include "platform/desktop/Shell.h"
 
 #include <QAction>
 #include <QClipboard>

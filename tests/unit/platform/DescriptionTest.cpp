@@ -1,5 +1,5 @@
-#include "platform/Description.h"
 #include "platform/core/Exceptions.h"
+#include "platform/forms/Description.h"
 
 #include <gtest/gtest.h>
 

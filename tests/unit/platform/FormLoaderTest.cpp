@@ -1,12 +1,12 @@
 // Building windows from descriptions: values, layout, events and the errors of damaged descriptions.
-#include "platform/Align.h"
-#include "platform/Description.h"
-#include "platform/Form.h"
-#include "platform/FormLoader.h"
-#include "platform/Label.h"
-#include "platform/Menu.h"
-#include "platform/Panel.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Menu.h"
+#include "platform/controls/Panel.h"
 #include "platform/core/Exceptions.h"
+#include "platform/forms/Align.h"
+#include "platform/forms/Description.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormLoader.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,0 +1,81 @@
+#pragma once
+// Labels: a line (or wrapped lines) of plain text. Captions may come from files or typing, so they
+// are never read as markup.
+
+#include "platform/forms/Component.h"
+
+#include <QLabel>
+#include <string>
+
+namespace huebox {
+
+class TLabel : public QLabel, public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+    Q_PROPERTY(TAlignment Alignment READ alignmentValue WRITE setAlignmentValue)
+    Q_PROPERTY(TTextLayout Layout READ layoutValue WRITE setLayoutValue)
+    Q_PROPERTY(bool WordWrap READ wordWrap WRITE setWordWrapValue)
+    Q_PROPERTY(bool Transparent READ transparent WRITE setTransparent)
+    Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
+public:
+    enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+    Q_ENUM(TAlignment)
+    enum TTextLayout { tlTop, tlCenter, tlBottom };
+    Q_ENUM(TTextLayout)
+
+    explicit TLabel(QWidget* parent = nullptr);
+
+    // The program's view of the caption.
+    std::string Caption() const { return text().toStdString(); }
+    void SetCaption(const std::string& caption) { setCaption(QString::fromStdString(caption)); }
+
+    TNotifyEvent OnClick;
+    void DeclareEvents(TEventTable& events) override { events.Add("OnClick", OnClick); }
+
+    QString caption() const { return text(); }
+    virtual void setCaption(const QString& caption);
+    TAlignment alignmentValue() const { return alignment_; }
+    void setAlignmentValue(TAlignment alignment);
+    TTextLayout layoutValue() const { return layout_; }
+    void setLayoutValue(TTextLayout layout);
+    void setWordWrapValue(bool wrap);
+    bool transparent() const { return !autoFillBackground(); }
+    void setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void AdjustToText();
+
+private:
+    void UpdateAlignment();
+
+    TAlignment alignment_ = taLeftJustify;
+    TTextLayout layout_ = tlTop;
+    bool autoSize_ = true;
+};
+
+// A label whose text carries a one-pixel shadow in a second colour toward the top left.
+class TCoolLabel : public TLabel {
+    Q_OBJECT
+    Q_PROPERTY(QColor ShadowColor READ shadowColor WRITE setShadowColor)
+    Q_PROPERTY(int ShadowOffset READ shadowOffset WRITE setShadowOffset)
+public:
+    explicit TCoolLabel(QWidget* parent = nullptr) : TLabel(parent) {}
+    QColor shadowColor() const { return shadow_; }
+    void setShadowColor(const QColor& color) { shadow_ = color; update(); }
+    // Pixels toward the bottom right; negative values cast the shadow toward the top left.
+    int shadowOffset() const { return offset_; }
+    void setShadowOffset(int offset) { offset_ = offset; update(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor shadow_ = Qt::gray;
+    int offset_ = 1;
+};
+
+} // namespace huebox

@@ -1,0 +1,301 @@
+#include "platform/viewer/HTMLViewer.h"
+
+#include "platform/core/Ascii.h"
+#include "platform/core/StringList.h"
+#include "platform/forms/TypedCharacter.h"
+#include "platform/html/HitTest.h"
+#include "platform/html/Layout.h"
+#include "platform/html/Parser.h"
+#include "platform/viewer/HTMLViewerHost.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace huebox {
+namespace {
+
+// While a target is current the viewer looks this often whether the pointer is still over it, as
+// leaving fast enough may bring no event that says so.
+constexpr int kLeaveCheckMilliseconds = 200;
+
+html::Rgb ToRgb(const QColor& color)
+{
+    return html::Rgb{static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+                     static_cast<std::uint8_t>(color.blue())};
+}
+
+} // namespace
+
+THTMLViewer::THTMLViewer(QWidget* parent)
+    : QWidget(parent), host_(std::make_unique<THTMLViewerHost>()), defFontColor_(palette().color(QPalette::WindowText)),
+      defBackground_(palette().color(QPalette::Window))
+{
+    defFontName_ = QStringLiteral("Times New Roman");
+    defPreFontName_ = QStringLiteral("Courier New");
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(cursorShape_);
+    leaveCheck_.setInterval(kLeaveCheckMilliseconds);
+    connect(&leaveCheck_, &QTimer::timeout, this, &THTMLViewer::CheckPointerStillHere);
+    host_->images.SetCapacity(imageCacheCount_);
+}
+
+THTMLViewer::~THTMLViewer() = default;
+
+void THTMLViewer::DeclareEvents(TEventTable& events)
+{
+    events.Add("OnHotSpotCovered", OnHotSpotCovered);
+    events.Add("OnHotSpotClick", OnHotSpotClick);
+    events.Add("OnKeyPress", OnKeyPress);
+}
+
+int THTMLViewer::DefFontPixels() const
+{
+    return std::max(1, static_cast<int>(std::lround(defFontSize_ * 4.0 / 3.0)));
+}
+
+int THTMLViewer::ImageDecodeCount() const { return host_->images.DecodeCount(); }
+
+void THTMLViewer::LoadStrings(const TStringList& lines)
+{
+    if (loading_)
+        return;
+    loading_ = true;
+    std::size_t length = 0;
+    for (const std::string& line : lines)
+        length += line.size() + 1;
+    std::string source;
+    source.reserve(length);
+    for (int i = 0; i < lines.Count(); ++i) {
+        if (i > 0)
+            source += '\n';
+        source += lines[i];
+    }
+    document_ = html::ParseHtml(source);
+    scrollTop_ = 0;
+    Relayout();
+    loading_ = false;
+}
+
+void THTMLViewer::Relayout()
+{
+    html::LayoutParams params;
+    params.width = width();
+    params.marginWidth = marginWidth_;
+    params.marginHeight = marginHeight_;
+    params.fontFamily = defFontName_.toStdString();
+    params.fontPixels = DefFontPixels();
+    params.textColor = ToRgb(defFontColor_);
+    params.baseFolder = baseFolder_;
+    host_->images.BeginPage();
+    page_ = html::LayoutPage(document_, params, *host_);
+    host_->images.EndPage();
+    scrollTop_ = std::clamp(scrollTop_, 0, std::max(0, page_.height - height()));
+    update();
+}
+
+// ---- properties ----------------------------------------------------------------------------
+
+void THTMLViewer::setDefFontName(const QString& name)
+{
+    defFontName_ = name;
+    Relayout();
+}
+
+void THTMLViewer::setDefFontSize(int points)
+{
+    defFontSize_ = points;
+    Relayout();
+}
+
+void THTMLViewer::setDefFontColor(const QColor& color)
+{
+    defFontColor_ = color;
+    Relayout();
+}
+
+void THTMLViewer::setDefBackground(const QColor& color)
+{
+    defBackground_ = color;
+    update();
+}
+
+void THTMLViewer::setMarginWidth(int pixels)
+{
+    marginWidth_ = pixels;
+    Relayout();
+}
+
+void THTMLViewer::setMarginHeight(int pixels)
+{
+    marginHeight_ = pixels;
+    Relayout();
+}
+
+void THTMLViewer::setBorderStyle(THTMLBorderStyle style)
+{
+    borderStyle_ = style;
+    update();
+}
+
+void THTMLViewer::setImageCacheCount(int count)
+{
+    imageCacheCount_ = count;
+    host_->images.SetCapacity(count);
+}
+
+// ---- painting ------------------------------------------------------------------------------
+
+void THTMLViewer::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect exposed = event->rect();
+    painter.fillRect(exposed, defBackground_);
+    painter.translate(0, -scrollTop_);
+    THTMLViewerPainter pagePainter(painter, *host_);
+    html::PaintPage(page_, pagePainter,
+                    html::Rect{exposed.x(), exposed.y() + scrollTop_, exposed.width(), exposed.height()});
+    painter.resetTransform();
+    const bool border = borderStyle_ == htSingle || (borderStyle_ == htFocused && hasFocus());
+    if (border) {
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void THTMLViewer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Relayout();
+}
+
+void THTMLViewer::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void THTMLViewer::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+// ---- pointer -------------------------------------------------------------------------------
+
+void THTMLViewer::mouseMoveEvent(QMouseEvent* event) { UpdateHover(event->position().toPoint()); }
+
+void THTMLViewer::UpdateHover(const QPoint& position)
+{
+    html::Hit hit;
+    if (rect().contains(position))
+        hit = html::HitTest(page_, position.x(), position.y() + scrollTop_);
+    const Qt::CursorShape shape =
+        !hit.target.empty() ? Qt::PointingHandCursor : (hit.overText ? Qt::IBeamCursor : Qt::ArrowCursor);
+    if (shape != cursorShape_) {
+        cursorShape_ = shape;
+        setCursor(shape);
+    }
+    if (hit.target != target_)
+        SetTarget(std::string(hit.target));
+}
+
+void THTMLViewer::SetTarget(std::string target)
+{
+    target_ = std::move(target);
+    if (target_.empty())
+        leaveCheck_.stop();
+    else if (!leaveCheck_.isActive())
+        leaveCheck_.start();
+    // The handler gets its own copy: it may load another page into this viewer.
+    const std::string reported = target_;
+    OnHotSpotCovered(this, reported);
+}
+
+void THTMLViewer::CheckPointerStillHere()
+{
+    if (target_.empty()) {
+        leaveCheck_.stop();
+        return;
+    }
+    if (QApplication::widgetAt(QCursor::pos()) != this)
+        SetTarget(std::string());
+}
+
+void THTMLViewer::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (!target_.empty())
+        SetTarget(std::string());
+}
+
+void THTMLViewer::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressedInside_ = true;
+    QWidget::mousePressEvent(event);
+}
+
+void THTMLViewer::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !pressedInside_)
+        return;
+    pressedInside_ = false;
+    const QPoint position = event->position().toPoint();
+    if (!rect().contains(position))
+        return;
+    const std::string target(html::HitTest(page_, position.x(), position.y() + scrollTop_).target);
+    if (target.empty())
+        return;
+    bool handled = false;
+    const QPointer<THTMLViewer> alive(this);
+    OnHotSpotClick(this, target, handled);
+    if (!alive || handled)
+        return;
+    if (target.front() == '#')
+        JumpToAnchor(std::string_view(target).substr(1));
+}
+
+void THTMLViewer::JumpToAnchor(std::string_view name)
+{
+    const auto same = [name](const std::string& anchor) { return AsciiEqualIgnoringCase(anchor, name); };
+    for (const html::Anchor& anchor : page_.anchors) {
+        if (!same(anchor.name))
+            continue;
+        scrollTop_ = std::clamp(anchor.y, 0, std::max(0, page_.height - height()));
+        update();
+        return;
+    }
+}
+
+// ---- keys ----------------------------------------------------------------------------------
+
+void THTMLViewer::keyPressEvent(QKeyEvent* event)
+{
+    char key = TypedCharacter(*event);
+    if (key == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QPointer<THTMLViewer> alive(this);
+    OnKeyPress(this, key);
+    if (key == 0) {
+        event->accept();
+        return;
+    }
+    if (alive)
+        QWidget::keyPressEvent(event);
+}
+
+} // namespace huebox

@@ -1,0 +1,141 @@
+#pragma once
+// THTMLViewer: shows a small HTML page given as lines, with client-side image maps, and reports the
+// hot-spot target under the pointer and clicks on hot spots. The page is parsed and laid out by the
+// engine in platform/html; this widget owns the events: hover changes, the check that the pointer
+// has left, clicks on release, pointers, the focus border.
+
+#include "platform/forms/Component.h"
+#include "platform/html/Document.h"
+#include "platform/html/Page.h"
+
+#include <QColor>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+namespace huebox {
+
+class TStringList;
+class THTMLViewerHost;
+
+class THTMLViewer : public QWidget, public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(QString DefFontName READ defFontName WRITE setDefFontName)
+    Q_PROPERTY(int DefFontSize READ defFontSize WRITE setDefFontSize)
+    Q_PROPERTY(QColor DefFontColor READ defFontColor WRITE setDefFontColor)
+    Q_PROPERTY(QColor DefBackground READ defBackground WRITE setDefBackground)
+    Q_PROPERTY(QString DefPreFontName READ defPreFontName WRITE setDefPreFontName)
+    Q_PROPERTY(int MarginWidth READ marginWidth WRITE setMarginWidth)
+    Q_PROPERTY(int MarginHeight READ marginHeight WRITE setMarginHeight)
+    Q_PROPERTY(THTMLBorderStyle BorderStyle READ borderStyle WRITE setBorderStyle)
+    Q_PROPERTY(TScrollStyle ScrollBars READ scrollBars WRITE setScrollBars)
+    Q_PROPERTY(int HistoryMaxCount READ historyMaxCount WRITE setHistoryMaxCount)
+    Q_PROPERTY(bool NoSelect READ noSelect WRITE setNoSelect)
+    Q_PROPERTY(int ImageCacheCount READ imageCacheCount WRITE setImageCacheCount)
+public:
+    enum THTMLBorderStyle { htNone, htSingle, htFocused };
+    Q_ENUM(THTMLBorderStyle)
+    // Scroll bars are never shown: the program's pages fit their viewers.
+    enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+    Q_ENUM(TScrollStyle)
+
+    explicit THTMLViewer(QWidget* parent = nullptr);
+    ~THTMLViewer() override;
+
+    // Joins the lines with line breaks, parses and shows the page, back at its top. The lines are
+    // copied: the caller may change the list at once. A load asked for while one runs is ignored.
+    void LoadStrings(const TStringList& lines);
+    // Relative image names are joined to this folder as they stand.
+    void SetBaseFolder(const std::string& folder) { baseFolder_ = folder; }
+    const std::string& BaseFolder() const { return baseFolder_; }
+
+    // Target under the pointer changed (the empty string: none).
+    TEvent<QObject*, const std::string&> OnHotSpotCovered;
+    // Left button released over a hot spot after a press in the viewer. Handled comes in false; left
+    // false, a target "#name" scrolls to the anchor of that name.
+    TEvent<QObject*, const std::string&, bool&> OnHotSpotClick;
+    // A typed character (Escape is 27); set it to 0 to consume the key.
+    TEvent<QObject*, char&> OnKeyPress;
+    void DeclareEvents(TEventTable& events) override;
+
+    // What is shown: the laid-out page, how far it is scrolled, the target under the pointer.
+    const html::Page& Page() const { return page_; }
+    int ScrollTop() const { return scrollTop_; }
+    const std::string& HotSpot() const { return target_; }
+    // How many image files were decoded so far (a page loaded again should decode none).
+    int ImageDecodeCount() const;
+    // The default font's size in pixels (points at 96 dots per inch).
+    int DefFontPixels() const;
+
+    QString defFontName() const { return defFontName_; }
+    void setDefFontName(const QString& name);
+    int defFontSize() const { return defFontSize_; }
+    void setDefFontSize(int points);
+    QColor defFontColor() const { return defFontColor_; }
+    void setDefFontColor(const QColor& color);
+    QColor defBackground() const { return defBackground_; }
+    void setDefBackground(const QColor& color);
+    QString defPreFontName() const { return defPreFontName_; }
+    void setDefPreFontName(const QString& name) { defPreFontName_ = name; }
+    int marginWidth() const { return marginWidth_; }
+    void setMarginWidth(int pixels);
+    int marginHeight() const { return marginHeight_; }
+    void setMarginHeight(int pixels);
+    THTMLBorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(THTMLBorderStyle style);
+    TScrollStyle scrollBars() const { return scrollBars_; }
+    void setScrollBars(TScrollStyle style) { scrollBars_ = style; }
+    int historyMaxCount() const { return historyMaxCount_; }
+    void setHistoryMaxCount(int count) { historyMaxCount_ = count; }
+    bool noSelect() const { return noSelect_; }
+    void setNoSelect(bool noSelect) { noSelect_ = noSelect; }
+    int imageCacheCount() const { return imageCacheCount_; }
+    void setImageCacheCount(int count);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void Relayout();
+    void UpdateHover(const QPoint& position);
+    void SetTarget(std::string target);
+    void CheckPointerStillHere();
+    void JumpToAnchor(std::string_view name);
+
+    std::unique_ptr<THTMLViewerHost> host_;
+    html::Document document_;
+    html::Page page_;
+    std::string baseFolder_;
+    std::string target_;
+    QTimer leaveCheck_;
+    int scrollTop_ = 0;
+    bool loading_ = false;
+    bool pressedInside_ = false;
+    Qt::CursorShape cursorShape_ = Qt::ArrowCursor;
+
+    QString defFontName_;
+    int defFontSize_ = 12;
+    QColor defFontColor_;
+    QColor defBackground_;
+    QString defPreFontName_;
+    int marginWidth_ = 10;
+    int marginHeight_ = 10;
+    THTMLBorderStyle borderStyle_ = htFocused;
+    TScrollStyle scrollBars_ = ssNone;
+    int historyMaxCount_ = 0;
+    bool noSelect_ = false;
+    int imageCacheCount_ = 5;
+};
+
+} // namespace huebox
