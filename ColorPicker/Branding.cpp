@@ -6,12 +6,19 @@
 
 namespace huebox {
 
+namespace {
+// A sales line and an address; two lines longer than this together are no branding file.
+constexpr std::size_t kMaxBrandingFileBytes = 1 << 20;
+} // namespace
+
 void TColorSelectorForm::LoadBranding()
 {
     BrandingFile = ExtractFilePath(ProgramFilePath()) + "ed~.dlx";
     if (!FileExists(BrandingFile))
         return;
-    PageLines->LoadFromFile(BrandingFile);
+    // A pipe, a device or an oversized file is ignored as a file of the wrong shape is.
+    if (!PageLines->LoadTextFile(BrandingFile, 2, kMaxBrandingFileBytes))
+        return;
     if (PageLines->Count() != 2)
         return;
     lblSell->SetCaption((*PageLines)[0]);

@@ -13,13 +13,16 @@ constexpr int kRecentCount = 12;
 constexpr std::array<const char*, kRecentCount> kDefaultRecentColors{
     "#ff0000", "#ff00FF", "#0000CC", "#009900", "#FFFF00", "#FF9933",
     "#990000", "#CC00CC", "#66FF00", "#66FFFF", "#6600FF", "#000000"};
+// The program writes 12 short lines; twelve lines longer than this together are no list of its own.
+constexpr std::size_t kMaxRecentFileBytes = 1 << 20;
 } // namespace
 
 void TColorSelectorForm::LoadRecentColors()
 {
     RecentColors->Clear();
-    if (FileExists(RecentColorsFile))
-        RecentColors->LoadFromFile(RecentColorsFile);
+    // Only the first lines can decide; a pipe, a device or an oversized file is not a usable list.
+    if (FileExists(RecentColorsFile) && !RecentColors->LoadTextFile(RecentColorsFile, kRecentCount, kMaxRecentFileBytes))
+        RecentColors->Clear();
     if (RecentColors->Count() == kRecentCount && (*RecentColors)[0].rfind('#', 0) == 0)
         return;
     RecentColors->Clear();

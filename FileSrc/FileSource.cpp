@@ -6,8 +6,10 @@
 #include "platform/core/LittleEndian.h"
 #include "platform/core/Stream.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace huebox {
@@ -59,26 +61,42 @@ void TFileSource::DefineProperties(TFiler& filer)
         [this](TStream& stream) { WriteFileData(stream); }, store_);
 }
 
-std::string TFileSource::CreateTargetFile()
+std::string TFileSource::CreateTargetFile(int& descriptor)
 {
     std::string name = ExtractFileName(fileName_);
     if (name.empty())
         name = "temp.gif";
     const std::string path =
         DirectoryExists(ExtractFolder) ? ExtractFolder + name : ExtractFilePath(ProgramFilePath()) + name;
-    // Emptied here; a failure shows when the file is opened for writing.
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor >= 0)
+    // A file of our own, always new: whatever has the name now is removed first, and the new file is
+    // made exclusively, so the bytes never go through a symbolic link or into a file with another
+    // name (a hard link), and a pipe of that name cannot hold the open up. A failure here shows when
+    // the file is written.
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
+        descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
+        return path;
+    }
+    // A folder whose entries cannot change (read-only) may still hold an image left by an earlier
+    // run: that one is emptied and reused, if it is a plain file with no other name.
+    descriptor = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info {};
+    if (descriptor >= 0 && (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
+                            ::ftruncate(descriptor, 0) != 0)) {
         ::close(descriptor);
+        descriptor = -1;
+    }
     return path;
 }
 
 void TFileSource::ReadFileData(TStream& stream)
 {
-    const std::string path = CreateTargetFile();
+    int descriptor = -1;
+    const std::string path = CreateTargetFile(descriptor);
     fileName_ = path;
     temporary_ = true;
-    TFileStream file(path, FileMode::OpenWrite);
+    if (descriptor < 0)
+        throw EFOpenError(CannotOpenFileMessage(path));
+    TFileStream file(descriptor, path);
     if (compress_) {
         TCompressStream().ReadCompressed(stream, file);
     } else {

@@ -56,7 +56,9 @@ public:
     void SetFileNameProperty(const QString& v) { SetFileName(v.toStdString()); }
 
 private:
-    std::string CreateTargetFile();
+    // The path the loaded file goes to, and in descriptor that new file opened for writing (-1 when
+    // it could not be made).
+    std::string CreateTargetFile(int& descriptor);
     void DeleteTemporaryFile();
 
     bool compress_ = false;

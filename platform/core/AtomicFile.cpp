@@ -2,8 +2,11 @@
 
 #include "platform/core/Exceptions.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,9 +29,36 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Where a replacement of path goes. A symbolic link is followed to the file it names (which need not
+// exist yet), so that the user's link stays a link and its target gets the new content; anything
+// other than a regular file at the end (a folder, a pipe, a device, a socket) is refused before a
+// byte is written, since renaming over it would put a plain file in its place.
+std::string ReplacementTarget(const std::string& path)
+{
+    constexpr int kMaxLinkHops = 40; // as the kernel allows when it resolves a path
+    std::string target = path;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0)
+            return target; // nothing there yet; other troubles show when the file is created
+        if (S_ISREG(info.st_mode))
+            return target;
+        if (!S_ISLNK(info.st_mode))
+            break;
+        std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX), '\0');
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<std::size_t>(length) > link.size())
+            break;
+        link.resize(static_cast<std::size_t>(length));
+        target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
+    }
+    throw EFCreateError(CannotCreateFileMessage(path));
+}
+
 // Creates a new, hidden file beside path, readable and writable as the umask allows, and with the
 // permission bits of an existing target so that a replacement does not widen or narrow access.
-int CreateTemporaryBeside(const std::string& path, std::string& temporaryPath)
+// Failures are reported under shownPath, the name the caller gave.
+int CreateTemporaryBeside(const std::string& path, const std::string& shownPath, std::string& temporaryPath)
 {
     static std::atomic<unsigned> counter{0};
     const std::string stem = FolderOf(path) + "/." + NameOf(path) + ".tmp" + std::to_string(::getpid()) + "-";
@@ -45,7 +75,7 @@ int CreateTemporaryBeside(const std::string& path, std::string& temporaryPath)
             break;
     }
     temporaryPath.clear();
-    throw EFCreateError(CannotCreateFileMessage(path));
+    throw EFCreateError(CannotCreateFileMessage(shownPath));
 }
 
 // After a rename the folder entry itself has to reach the disk too; a failure here does not undo
@@ -63,9 +93,9 @@ void FlushFolder(const std::string& path)
 
 // --- TAtomicFileStream ---
 
-TAtomicFileStream::TAtomicFileStream(const std::string& path) : path_(path)
+TAtomicFileStream::TAtomicFileStream(const std::string& path) : path_(path), target_(ReplacementTarget(path))
 {
-    const int descriptor = CreateTemporaryBeside(path_, temporaryPath_);
+    const int descriptor = CreateTemporaryBeside(target_, path_, temporaryPath_);
     file_ = std::make_unique<TFileStream>(descriptor, temporaryPath_);
 }
 
@@ -103,13 +133,13 @@ void TAtomicFileStream::Commit()
         Discard();
         throw;
     }
-    if (::rename(temporaryPath_.c_str(), path_.c_str()) != 0) {
+    if (::rename(temporaryPath_.c_str(), target_.c_str()) != 0) {
         Discard();
         throw EFCreateError(CannotCreateFileMessage(path_));
     }
     committed_ = true;
     file_.reset();
-    FlushFolder(path_);
+    FlushFolder(target_);
 }
 
 void TAtomicFileStream::Discard() noexcept
@@ -130,31 +160,56 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes)
     file.Commit();
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path)
+TFileStart ReadFileStart(const std::string& path, std::size_t maxBytes, const TEnoughRead& enough)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Look before opening: a pipe would block the open and a device may never end. The descriptor is
+    // checked again, since the path may have changed in between.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return {TFileStart::NotARegularFile, {}};
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         throw EFOpenError(CannotOpenFileMessage(path));
     TFileStream file(descriptor, path); // closes the descriptor on every way out
-    struct stat info {};
-    if (::fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode))
+    if (::fstat(descriptor, &info) != 0)
         throw EFOpenError(CannotOpenFileMessage(path));
+    if (!S_ISREG(info.st_mode))
+        return {TFileStart::NotARegularFile, {}};
 
-    // The size is only a hint (files under /proc report 0); read until the end really comes.
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) + 1 : 4096);
-    std::uint8_t buffer[65536];
+    // The size is only a hint (files under /proc report 0); read until the end really comes. A
+    // reader that needs only the start asks for small pieces.
+    TFileStart result{TFileStart::Read, {}};
+    const std::size_t expected = static_cast<std::size_t>(info.st_size);
+    if (!enough)
+        result.bytes.reserve(std::min(expected, maxBytes) + 1);
+    std::vector<std::uint8_t> buffer(enough ? 4096 : 65536);
     for (;;) {
-        const ssize_t n = ::read(descriptor, buffer, sizeof buffer);
+        const ssize_t n = ::read(descriptor, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             throw EReadError(kStreamReadError);
         if (n == 0)
             break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
+        const std::size_t from = result.bytes.size();
+        result.bytes.insert(result.bytes.end(), buffer.begin(), buffer.begin() + n);
+        if (enough && enough(result.bytes, from))
+            break;
+        if (result.bytes.size() > maxBytes) {
+            result.bytes.clear();
+            result.outcome = TFileStart::TooLarge;
+            break;
+        }
     }
-    return bytes;
+    return result;
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path)
+{
+    TFileStart start = ReadFileStart(path, SIZE_MAX, nullptr);
+    if (start.outcome != TFileStart::Read)
+        throw EFOpenError(CannotOpenFileMessage(path));
+    return std::move(start.bytes);
 }
 
 } // namespace huebox

@@ -6,6 +6,7 @@
 #include "platform/core/Stream.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,14 +14,38 @@
 
 namespace huebox {
 
-// Replaces the file at path with bytes. The temporary file cannot be created: EFCreateError
-// ("Cannot create file <path>"); writing or flushing fails: EWriteError ("Stream write error"); the
-// rename fails: EFCreateError. An existing file keeps its permission bits.
+// Replaces the file at path with bytes. A symbolic link at path is written through: the file it
+// names (created if missing) is replaced beside itself and the link stays. Something at path that is
+// neither a regular file nor a link to one (a folder, a pipe, a device) is refused: EFCreateError
+// ("Cannot create file <path>"), nothing written. The temporary file cannot be created:
+// EFCreateError; writing or flushing fails: EWriteError ("Stream write error"); the rename fails:
+// EFCreateError. An existing file keeps its permission bits. Every file the program replaces goes
+// through here.
 void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
-// The whole content of the file at path. A missing or unreadable file, or a folder, raises
-// EFOpenError ("Cannot open file <path>"); a read that fails part-way raises EReadError.
+// The whole content of the file at path. A missing or unreadable file, or anything that is not a
+// regular file (a folder, a pipe, a device), raises EFOpenError ("Cannot open file <path>"); a read
+// that fails part-way raises EReadError. A pipe or device is never read, so it cannot block or flood.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
+
+// Says, after each piece read, whether the bytes so far (new ones from `from` on) decide all the
+// reader needs.
+using TEnoughRead = std::function<bool(const std::vector<std::uint8_t>& bytes, std::size_t from)>;
+
+struct TFileStart {
+    enum Outcome {
+        Read,            // bytes holds the file, or its start up to where enough() said so
+        NotARegularFile, // a folder, pipe, device or socket: not read at all
+        TooLarge,        // more than maxBytes were needed; bytes is empty
+    };
+    Outcome outcome;
+    std::vector<std::uint8_t> bytes;
+};
+
+// Reads a regular file from its start until enough (when given) is satisfied, the file ends, or
+// more than maxBytes would be needed. A file that exists but cannot be opened raises EFOpenError
+// ("Cannot open file <path>"), and so does a missing one; a failing read raises EReadError.
+TFileStart ReadFileStart(const std::string& path, std::size_t maxBytes, const TEnoughRead& enough);
 
 // A stream whose bytes replace the file at path when Commit() is called, for output that is produced
 // piece by piece (and may need to seek back). Without Commit() the destructor throws the temporary
@@ -40,7 +65,8 @@ public:
 private:
     void Discard() noexcept;
 
-    std::string path_;
+    std::string path_;   // as given, for messages
+    std::string target_; // where the file really is: path_ with symbolic links followed
     std::string temporaryPath_;
     std::unique_ptr<TFileStream> file_;
     bool committed_ = false;

@@ -68,8 +68,8 @@ std::optional<std::string> ReadValue(const std::string& section, const std::stri
     return profile.text->Value(section, key);
 }
 
-// Where a write really goes: through a symbolic link to the file it names, so that replacing the
-// file does not replace the link.
+// Where a write goes; the folder of a bare file name is made first. A symbolic link is written
+// through by ReplaceFile, as for every file the program replaces.
 std::optional<std::string> WriteTarget(const std::string& fileName)
 {
     std::string path = ResolveProfilePath(fileName);
@@ -78,12 +78,6 @@ std::optional<std::string> WriteTarget(const std::string& fileName)
     if (fileName.find('/') == std::string::npos) {
         std::error_code error;
         std::filesystem::create_directories(ProfileFolder(), error);
-    }
-    std::error_code error;
-    if (std::filesystem::is_symlink(path, error)) {
-        path = std::filesystem::canonical(path, error).string();
-        if (error)
-            return std::nullopt;
     }
     return path;
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Ascii.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/TextCodec.h"
 
 #include <algorithm>
 
@@ -83,6 +84,61 @@ void TStringList::LoadFromFile(const std::string& path)
 {
     const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
     SetText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+namespace {
+
+// Counts lines the way SetText splits them while the bytes arrive, to stop reading once enough have
+// begun or a zero byte has ended the text.
+class TLineCounter {
+public:
+    explicit TLineCounter(int wanted) : wanted_(wanted) {}
+
+    bool Enough(const std::vector<std::uint8_t>& bytes, std::size_t from)
+    {
+        for (std::size_t i = from; i < bytes.size(); ++i) {
+            const std::uint8_t byte = bytes[i];
+            if (byte == 0)
+                return true;
+            if (byte == '\n' && afterCarriageReturn_) {
+                afterCarriageReturn_ = false; // the second half of CR LF
+                continue;
+            }
+            afterCarriageReturn_ = byte == '\r';
+            if (!inLine_)
+                ++begun_;
+            inLine_ = byte != '\r' && byte != '\n';
+            if (begun_ >= wanted_)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    int wanted_;
+    int begun_ = 0;
+    bool inLine_ = false;
+    bool afterCarriageReturn_ = false;
+};
+
+} // namespace
+
+bool TStringList::LoadTextFile(const std::string& path, int maxLines, std::size_t maxBytes)
+{
+    TLineCounter counter(maxLines + 1);
+    const TFileStart start = ReadFileStart(path, maxBytes, [&counter](const std::vector<std::uint8_t>& bytes, std::size_t from) {
+        return counter.Enough(bytes, from);
+    });
+    if (start.outcome != TFileStart::Read)
+        return false;
+    SetText(std::string_view(reinterpret_cast<const char*>(start.bytes.data()), start.bytes.size()));
+    if (lines_.size() > static_cast<std::size_t>(maxLines) + 1)
+        lines_.resize(static_cast<std::size_t>(maxLines) + 1);
+    // One reading for the whole file: UTF-8 when all of it is, otherwise Windows-1252 throughout.
+    if (!std::all_of(lines_.begin(), lines_.end(), [](const std::string& line) { return IsValidUtf8(line); }))
+        for (std::string& line : lines_)
+            line = Windows1252ToUtf8(line);
+    return true;
 }
 
 void TStringList::SaveToFile(const std::string& path) const

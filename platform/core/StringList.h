@@ -43,6 +43,14 @@ public:
     // Reads the whole file and splits it as SetText does; errors as ReadWholeFile's. On failure the
     // list is left as it was.
     void LoadFromFile(const std::string& path);
+    // The program's small text files (the recent colours, the branding file), of which a reader can
+    // use at most maxLines lines: splits as SetText does but reads only until a line beyond those has
+    // begun, and keeps at most maxLines + 1 lines, so that "too many" still shows whatever follows.
+    // The lines are UTF-8 text: as they stand when all of them are valid UTF-8, otherwise read as
+    // Windows-1252 (TextCodec.h). Returns false and leaves the list as it was when path holds no
+    // regular file (a pipe or device is neither waited on nor read) or when those lines run past
+    // maxBytes. A file that cannot be opened raises EFOpenError as LoadFromFile does.
+    bool LoadTextFile(const std::string& path, int maxLines, std::size_t maxBytes);
     // Replaces the file with Text(); errors as ReplaceFile's.
     void SaveToFile(const std::string& path) const;
 

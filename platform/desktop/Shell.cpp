@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace huebox {
 
 namespace {
@@ -16,13 +18,26 @@ std::function<void(const std::string&)>& Opener()
 
 void SetShellOpener(std::function<void(const std::string&)> opener) { Opener() = std::move(opener); }
 
+bool IsOpenableAddress(const std::string& address)
+{
+    // An address without a scheme ("www.example.com") is a web address, as a browser would take it.
+    // What the opener cannot make sense of it does not open anyway; the scheme is what decides.
+    const QString scheme = QUrl::fromUserInput(QString::fromStdString(address)).scheme();
+    return scheme.isEmpty() || scheme.compare(u"http", Qt::CaseInsensitive) == 0 || scheme.compare(u"https", Qt::CaseInsensitive) == 0 ||
+           scheme.compare(u"mailto", Qt::CaseInsensitive) == 0;
+}
+
 void ShellOpen(const std::string& address)
 {
+    if (!IsOpenableAddress(address)) {
+        // Nothing the user could act on is shown; whoever looks into a link that does nothing finds why here.
+        std::fprintf(stderr, "Link not opened, as it is no http, https or mailto address: %s\n", address.c_str());
+        return;
+    }
     if (Opener()) {
         Opener()(address);
         return;
     }
-    // An address without a scheme ("www.example.com") is a web address, as a browser would take it.
     QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(address)));
 }
 

@@ -28,19 +28,39 @@ const THTMLImageStore::Entry* THTMLImageStore::FindIn(const std::vector<Entry>& 
 
 html::ImageInfo THTMLImageStore::Image(const std::string& path)
 {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return {};
-    const std::int64_t modified =
-        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    const std::int64_t size = status.st_size;
-
     const auto id = static_cast<html::ImageId>(building_.size());
     const auto infoOf = [id](const Entry& entry) {
         if (!entry.image)
             return html::ImageInfo{};
         return html::ImageInfo{id, entry.image->width(), entry.image->height()};
     };
+    // The file only hands the image over: once the page on show has it decoded, a file that has gone
+    // (another copy of the program removed it, say) or that no longer decodes does not take it away.
+    // A file that does not decode is remembered under its own time and size, so it is not tried again.
+    const auto keepShown = [&](const Entry* spoilt = nullptr) -> html::ImageInfo {
+        for (std::size_t slot = 0; slot < building_.size(); ++slot)
+            if (building_[slot].path == path && building_[slot].image)
+                return html::ImageInfo{static_cast<html::ImageId>(slot), building_[slot].image->width(),
+                                       building_[slot].image->height()};
+        const auto shown = std::find_if(current_.begin(), current_.end(),
+                                        [&](const Entry& entry) { return entry.path == path && entry.image; });
+        if (shown == current_.end())
+            return {};
+        building_.push_back(*shown);
+        if (spoilt) {
+            building_.back().modified = spoilt->modified;
+            building_.back().size = spoilt->size;
+        }
+        return infoOf(building_.back());
+    };
+
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return keepShown();
+    const std::int64_t modified =
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    const std::int64_t size = status.st_size;
+
     if (const Entry* built = FindIn(building_, path, modified, size)) {
         // Listed already for this page: share its slot.
         const auto slot = static_cast<html::ImageId>(built - building_.data());
@@ -63,7 +83,10 @@ html::ImageInfo THTMLImageStore::Image(const std::string& path)
     QImageReader reader(QString::fromStdString(path));
     QImage image = reader.read();
     ++decodeCount_;
-    if (!image.isNull()) {
+    if (image.isNull()) {
+        if (const html::ImageInfo kept = keepShown(&entry); kept.id >= 0)
+            return kept;
+    } else {
         // Drawn often, converted once: a format the raster engine copies without conversion.
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         entry.image = std::make_shared<const QImage>(std::move(image));

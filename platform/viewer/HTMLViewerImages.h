@@ -1,7 +1,9 @@
 #pragma once
 // Decoded images for the HTML viewer. The images of the page on show are always kept; besides them
 // up to `capacity` images of earlier pages stay decoded, so loading a page again is cheap. An image
-// is decoded again only when its file's modification time or size has changed.
+// is decoded again only when its file's modification time or size has changed. The file only hands
+// an image over: while a page is shown, its images stay in memory even when their files go away or
+// stop decoding, so laying the page out again never loses them.
 
 #include "platform/html/Host.h"
 

@@ -8,6 +8,10 @@
 
 #include <QTest>
 
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace huebox;
 
 namespace {
@@ -46,6 +50,11 @@ TEST_F(BrandingTest, BrandingFileIsAppliedOnlyWhenItHoldsTwoLines)
         {"one line", "Sold by Acme\r\n", false, "", ""},
         {"one line without ending", "Sold by Acme", false, "", ""},
         {"zero byte first", Bytes("\0A\r\nB\r\n"), false, "", ""},
+        // Text is UTF-8 when all of it is, otherwise Windows-1252 (a file carried over from Windows).
+        {"UTF-8", "Verkauf: M\xC3\xBCller \xE2\x82\xAC\r\nhttps://m\xC3\xBCller.example/\r\n", true,
+         "Verkauf: M\xC3\xBCller \xE2\x82\xAC", "https://m\xC3\xBCller.example/"},
+        {"Windows-1252", "Verkauf: M\xFCller \x80\r\nhttps://m\xFCller.example/\r\n", true,
+         "Verkauf: M\xC3\xBCller \xE2\x82\xAC", "https://m\xC3\xBCller.example/"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,4 +112,54 @@ TEST_F(BrandingTest, BrandedLinkOpensItsAddress)
     OpenMainWindow();
     QTest::mouseClick(mainWindow->urllblLink, Qt::LeftButton, {}, mainWindow->urllblLink->rect().center());
     EXPECT_EQ(opened, (std::vector<std::string>{"https://acme.example/"}));
+}
+
+TEST_F(BrandingTest, BrandedLinkOpensOnlyWebAndMailAddresses)
+{
+    struct Case {
+        const char* address;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://acme.example/", true},
+        {"http://acme.example/", true},
+        {"HTTPS://ACME.EXAMPLE/", true},
+        {"www.acme.example", true},
+        {"mailto:sales@acme.example", true},
+        {"file:///etc/passwd", false},
+        {"/home/someone/.ssh/id_ed25519", false},
+        {"smb://server/share", false},
+        {"javascript:alert(1)", false},
+        {"ftp://acme.example/", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        WriteFile(BrandingPath(), std::string("Sold by Acme\r\n") + c.address + "\r\n");
+        OpenMainWindow();
+        ASSERT_EQ(mainWindow->urllblLink->URL(), c.address);
+        opened.clear();
+        QTest::mouseClick(mainWindow->urllblLink, Qt::LeftButton, {}, mainWindow->urllblLink->rect().center());
+        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
+        EXPECT_TRUE(errors.empty()) << "nothing visible";
+        CloseMainWindow();
+    }
+}
+
+TEST_F(BrandingTest, APipeOrADeviceInPlaceOfTheFileIsIgnoredAtOnce)
+{
+    const std::string path = BrandingPath();
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+        [&] { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); },
+    };
+    for (const auto& make : makers) {
+        std::remove(path.c_str());
+        make();
+        OpenMainWindow();
+        EXPECT_EQ(mainWindow->lblSell->Caption(), kDesignCaption);
+        EXPECT_EQ(mainWindow->urllblLink->URL(), maker::kHomePage);
+        EXPECT_TRUE(errors.empty());
+        CloseMainWindow();
+    }
+    std::remove(path.c_str());
 }

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace huebox;
@@ -48,6 +49,32 @@ TEST_F(DocumentsFolder, MissingIsAnErrorUnlessCreationIsAsked)
     EXPECT_EQ(GetSpecialFolderPath(CSIDL_PERSONAL, true), root + "/Docs");
     EXPECT_TRUE(DirectoryExists(root + "/Docs"));
     EXPECT_THROW(GetSpecialFolderPath(42, false), Exception);
+}
+
+TEST_F(DocumentsFolder, ARelativeSettingCountsAsNotSet)
+{
+    // The XDG rules take only absolute paths; "Documents" must not put the data under the current folder.
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::string config = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    setenv("HOME", root.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1); // no user-dirs file: the default applies
+    const std::string current = std::filesystem::current_path().string();
+    std::filesystem::create_directories(root + "/cwd/Documents");
+    std::filesystem::current_path(root + "/cwd");
+    ASSERT_TRUE(CreateDir(root + "/Documents"));
+    for (const char* relative : {"Documents", "./Documents", "Documents/"}) {
+        SCOPED_TRACE(relative);
+        setenv("XDG_DOCUMENTS_DIR", relative, 1);
+        std::string path;
+        ASSERT_EQ(SHGetFolderPath(CSIDL_PERSONAL, path), S_FOLDER_OK);
+        EXPECT_EQ(path, root + "/Documents");
+    }
+    std::filesystem::current_path(current);
+    setenv("HOME", home.c_str(), 1);
+    if (config.empty())
+        unsetenv("XDG_CONFIG_HOME");
+    else
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
 }
 
 TEST_F(DocumentsFolder, ForceFolderCreatesOutermostFirst)

@@ -3,6 +3,7 @@
 
 #include "platform/core/Exceptions.h"
 
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,6 +62,10 @@ TEST_F(MainWindowTest, RecentFileCases)
         {"zero byte cuts the file", Joined(Twelve("#123456"), "\r\n").insert(9, std::string(1, '\0')), kDefaults},
         {"empty", std::string(), kDefaults},
         {"binary", std::string("\x89PNG\r\n\x1a\n\xff\xfe", 10), kDefaults},
+        // Text is UTF-8 when all of it is, otherwise Windows-1252, as for every small file.
+        {"UTF-8 text", Joined(Twelve("#caf\xC3\xA9 \xE2\x82\xAC"), "\r\n"), Twelve("#caf\xC3\xA9 \xE2\x82\xAC")},
+        {"Windows-1252 text", Joined(Twelve("#caf\xE9 \x80"), "\r\n"), Twelve("#caf\xC3\xA9 \xE2\x82\xAC")},
+        {"thirteen of a million", Joined(std::vector<std::string>(1'000'000, "#336699"), "\r\n"), kDefaults},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,6 +84,23 @@ TEST_F(MainWindowTest, AFolderInPlaceOfTheFileGivesTheDefaults)
     ASSERT_EQ(mkdir((Folder() + "edLstCol.Dat").c_str(), 0755), 0);
     Open(false);
     EXPECT_EQ(Lines(*form->RecentColors), kDefaults);
+}
+
+TEST_F(MainWindowTest, APipeOrADeviceInPlaceOfTheFileGivesTheDefaultsAtOnce)
+{
+    const std::string path = Folder() + "edLstCol.Dat";
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, // opening it to read would wait for a writer
+        [&] { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }, // reading it would never end
+    };
+    for (const auto& make : makers) {
+        std::remove(path.c_str());
+        make();
+        Open(false);
+        EXPECT_EQ(Lines(*form->RecentColors), kDefaults);
+        EXPECT_TRUE(errors.empty());
+        Destroy();
+    }
 }
 
 TEST_F(MainWindowTest, NoFileIsWrittenUntilANewColourIsPicked)

@@ -8,6 +8,10 @@
 #include "platform/forms/FormLoader.h"
 
 #include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -179,4 +183,48 @@ TEST_F(FileSourceTest, TargetThatCannotBeOpenedFailsTheLoad)
     EXPECT_THROW(Load(source, false, {1, 0, 0, 0, 'z'}), EFOpenError);
     EXPECT_TRUE(source.Temporary());
     EXPECT_EQ(source.Path(), folder + "temp.gif");
+}
+
+TEST_F(FileSourceTest, WhateverHasTheNameGivesWayToANewFileOfItsOwn)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& name, const std::string& other)> make;
+    };
+    const Case cases[] = {
+        {"a symbolic link to another file", [](const std::string& name, const std::string& other) {
+             ASSERT_EQ(::symlink(other.c_str(), name.c_str()), 0);
+         }},
+        {"a dangling link", [this](const std::string& name, const std::string&) {
+             ASSERT_EQ(::symlink((folder + "made-through-the-link").c_str(), name.c_str()), 0);
+         }},
+        {"a hard link", [](const std::string& name, const std::string& other) {
+             ASSERT_EQ(::link(other.c_str(), name.c_str()), 0);
+         }},
+        {"a file without permissions", [this](const std::string& name, const std::string&) {
+             Write("temp.gif", "old image");
+             ASSERT_EQ(::chmod(name.c_str(), 0), 0);
+         }},
+        {"a named pipe", [](const std::string& name, const std::string&) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = folder + "temp.gif";
+        const std::string other = Write("letter.txt", "mine, not the program's");
+        c.make(name, other);
+        {
+            TFileSource source;
+            Load(source, false, {3, 0, 0, 0, 'G', 'I', 'F'});
+            EXPECT_EQ(Read(name), "GIF");
+            struct stat info {};
+            ASSERT_EQ(::lstat(name.c_str(), &info), 0);
+            EXPECT_TRUE(S_ISREG(info.st_mode));
+            EXPECT_EQ(info.st_nlink, 1u);
+            EXPECT_EQ(Read(other), "mine, not the program's");
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(name)));
+        EXPECT_FALSE(FileExists(folder + "made-through-the-link"));
+        EXPECT_EQ(Read(other), "mine, not the program's");
+        DeleteFile(other);
+    }
 }

@@ -52,6 +52,13 @@ TEST_F(urllabel, ClickOpensTrimmedAddressOrCaption)
         {"", "", {}},
         {"\x01", " \x02 ", {}},
         {"has \"quotes\"; rm -rf", "c", {"has \"quotes\"; rm -rf"}}, // handed on as one argument, unchanged
+        {"mailto:a@b.example", "c", {"mailto:a@b.example"}},
+        // Only web and mail addresses are opened; the others do nothing visible.
+        {"file:///etc/passwd", "c", {}},
+        {"", "/etc/passwd", {}},
+        {"smb://server/share", "c", {}},
+        {"javascript:alert(1)", "c", {}},
+        {"sftp://host/", "c", {}},
     };
     for (const Case& c : cases) {
         TURLlabel label;
