@@ -21,8 +21,8 @@ void TColorSelectorForm::LoadRecentColors()
 {
     RecentColors->Clear();
     // Only the first lines can decide; a pipe, a device or an oversized file is not a usable list.
-    if (FileExists(RecentColorsFile) && !RecentColors->LoadTextFile(RecentColorsFile, kRecentCount, kMaxRecentFileBytes))
-        RecentColors->Clear();
+    if (FileExists(RecentColorsFile))
+        RecentColors->LoadTextFile(RecentColorsFile, kRecentCount, kMaxRecentFileBytes);
     if (RecentColors->Count() == kRecentCount && (*RecentColors)[0].rfind('#', 0) == 0)
         return;
     RecentColors->Clear();

@@ -126,9 +126,10 @@ private:
 bool TStringList::LoadTextFile(const std::string& path, int maxLines, std::size_t maxBytes)
 {
     TLineCounter counter(maxLines + 1);
-    const TFileStart start = ReadFileStart(path, maxBytes, [&counter](const std::vector<std::uint8_t>& bytes, std::size_t from) {
+    const auto enough = [&counter](const std::vector<std::uint8_t>& bytes, std::size_t from) {
         return counter.Enough(bytes, from);
-    });
+    };
+    const TFileStart start = ReadFileStart(path, maxBytes, enough);
     if (start.outcome != TFileStart::Read)
         return false;
     SetText(std::string_view(reinterpret_cast<const char*>(start.bytes.data()), start.bytes.size()));

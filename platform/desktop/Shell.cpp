@@ -23,14 +23,15 @@ bool IsOpenableAddress(const std::string& address)
     // An address without a scheme ("www.example.com") is a web address, as a browser would take it.
     // What the opener cannot make sense of it does not open anyway; the scheme is what decides.
     const QString scheme = QUrl::fromUserInput(QString::fromStdString(address)).scheme();
-    return scheme.isEmpty() || scheme.compare(u"http", Qt::CaseInsensitive) == 0 || scheme.compare(u"https", Qt::CaseInsensitive) == 0 ||
-           scheme.compare(u"mailto", Qt::CaseInsensitive) == 0;
+    return scheme.isEmpty() || scheme.compare(u"http", Qt::CaseInsensitive) == 0 ||
+           scheme.compare(u"https", Qt::CaseInsensitive) == 0 || scheme.compare(u"mailto", Qt::CaseInsensitive) == 0;
 }
 
 void ShellOpen(const std::string& address)
 {
     if (!IsOpenableAddress(address)) {
-        // Nothing the user could act on is shown; whoever looks into a link that does nothing finds why here.
+        // Nothing the user could act on is shown; whoever looks into a link that does nothing finds
+        // why here.
         std::fprintf(stderr, "Link not opened, as it is no http, https or mailto address: %s\n", address.c_str());
         return;
     }
