@@ -98,6 +98,8 @@ public:
             Button()->click();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    // Qt's menu bar lists only its menus, so the buttons are children of the window (below).
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Button()->window()); }
 
 private:
     bool On() const
@@ -108,6 +110,47 @@ private:
         if (auto* pin = dynamic_cast<TFormTopmost*>(owner))
             return pin->Topmost();
         return Button()->isChecked();
+    }
+};
+
+// A window whose caption buttons stand in its menu bar: its own children, then those buttons.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QMainWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return QAccessibleWidget::childCount() + static_cast<int>(Buttons().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int own = QAccessibleWidget::childCount();
+        if (index < own)
+            return QAccessibleWidget::child(index);
+        const QList<QToolButton*> buttons = Buttons();
+        return index - own < buttons.size() ? QAccessible::queryAccessibleInterface(buttons[index - own]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const int own = QAccessibleWidget::indexOfChild(child);
+        if (own >= 0 || !child)
+            return own;
+        const int button = static_cast<int>(Buttons().indexOf(qobject_cast<QToolButton*>(child->object())));
+        return button >= 0 ? QAccessibleWidget::childCount() + button : -1;
+    }
+
+    static QWidget* CaptionBar(QMainWindow* window)
+    {
+        return window->menuWidget() ? window->menuWidget()->findChild<QWidget*>(QStringLiteral("CaptionButtons")) : nullptr;
+    }
+
+private:
+    QList<QToolButton*> Buttons() const
+    {
+        QWidget* bar = CaptionBar(static_cast<QMainWindow*>(widget()));
+        QList<QToolButton*> shown;
+        if (bar)
+            for (QToolButton* button : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+                if (!button->isHidden())
+                    shown.append(button);
+        return shown;
     }
 };
 
@@ -158,6 +201,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return new PanelAccessible(panel);
     if (IsCaptionButton(object))
         return new CaptionButtonAccessible(static_cast<QToolButton*>(object));
+    if (auto* window = qobject_cast<QMainWindow*>(object); window && WindowAccessible::CaptionBar(window))
+        return new WindowAccessible(window);
     return nullptr;
 }
 
