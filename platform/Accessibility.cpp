@@ -222,6 +222,9 @@ QMenu* WindowMenuOf(QWidget* widget)
 // that the menu does not open twice. Changes of the caption buttons' hints are told as changes of
 // their names and states.
 class EventWatcher : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -283,7 +286,7 @@ void InstallAccessibility()
     installed = true;
     QAccessible::installFactory(Factory);
     if (QCoreApplication* application = QCoreApplication::instance())
-        application->installEventFilter(new EventWatcher());
+        application->installEventFilter(new EventWatcher(application));
 }
 
 } // namespace huebox
