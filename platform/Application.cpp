@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/Accessibility.h"
 #include "platform/core/Exceptions.h"
 #include "platform/forms/Form.h"
 
@@ -43,6 +44,7 @@ TApplication::TApplication(int& argc, char** argv) : qt_(std::make_unique<Guarde
     // The main window's close request ends the loop; closing other windows never does.
     qt_->setQuitOnLastWindowClosed(false);
     qt_->setWindowIcon(QIcon(QStringLiteral(":/huebox/icon.png")));
+    InstallAccessibility();
     Application = this;
 }
 

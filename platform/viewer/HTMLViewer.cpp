@@ -7,6 +7,7 @@
 #include "platform/html/Layout.h"
 #include "platform/html/Parser.h"
 #include "platform/viewer/HTMLViewerHost.h"
+#include "platform/viewer/HTMLViewerKeyboard.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -35,7 +36,8 @@ html::Rgb ToRgb(const QColor& color)
 } // namespace
 
 THTMLViewer::THTMLViewer(QWidget* parent)
-    : QWidget(parent), host_(std::make_unique<THTMLViewerHost>()), defFontColor_(palette().color(QPalette::WindowText)),
+    : QWidget(parent), host_(std::make_unique<THTMLViewerHost>()),
+      keyboard_(std::make_unique<THTMLViewerKeyboard>(*this)), defFontColor_(palette().color(QPalette::WindowText)),
       defBackground_(palette().color(QPalette::Window))
 {
     defFontName_ = QStringLiteral("Times New Roman");
@@ -101,6 +103,7 @@ void THTMLViewer::Relayout()
     host_->images.EndPage();
     scrollTop_ = std::clamp(scrollTop_, 0, std::max(0, page_.height - height()));
     update();
+    keyboard_->PageChanged();
 }
 
 // ---- properties ----------------------------------------------------------------------------
@@ -165,6 +168,7 @@ void THTMLViewer::paintEvent(QPaintEvent* event)
     html::PaintPage(page_, pagePainter,
                     html::Rect{exposed.x(), exposed.y() + scrollTop_, exposed.width(), exposed.height()});
     painter.resetTransform();
+    keyboard_->Paint(painter);
     const bool border = borderStyle_ == htSingle || (borderStyle_ == htFocused && hasFocus());
     if (border) {
         painter.setPen(palette().color(QPalette::Highlight));
@@ -183,12 +187,15 @@ void THTMLViewer::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     update();
+    const Qt::FocusReason reason = event->reason();
+    keyboard_->FocusIn(reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason);
 }
 
 void THTMLViewer::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     update();
+    keyboard_->FocusOut();
 }
 
 // ---- pointer -------------------------------------------------------------------------------
@@ -206,8 +213,18 @@ void THTMLViewer::UpdateHover(const QPoint& position)
         cursorShape_ = shape;
         setCursor(shape);
     }
+    if (!hit.target.empty())
+        keyboard_->PointerOver(position.x(), position.y() + scrollTop_);
     if (hit.target != target_)
         SetTarget(std::string(hit.target));
+}
+
+void THTMLViewer::CoverHotSpot(const std::string& target)
+{
+    if (target != target_)
+        SetTarget(target);
+    // The pointer may be anywhere: the check that it has left would take the target away again.
+    leaveCheck_.stop();
 }
 
 void THTMLViewer::SetTarget(std::string target)
@@ -243,6 +260,7 @@ void THTMLViewer::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         pressedInside_ = true;
+    keyboard_->PointerPressed();
     QWidget::mousePressEvent(event);
 }
 
@@ -256,8 +274,12 @@ void THTMLViewer::mouseReleaseEvent(QMouseEvent* event)
     if (!rect().contains(position))
         return;
     const std::string target(html::HitTest(page_, position.x(), position.y() + scrollTop_).target);
-    if (target.empty())
-        return;
+    if (!target.empty())
+        ClickHotSpot(target);
+}
+
+void THTMLViewer::ClickHotSpot(const std::string& target)
+{
     bool handled = false;
     const QPointer<THTMLViewer> alive(this);
     OnHotSpotClick(this, target, handled);
@@ -283,6 +305,8 @@ void THTMLViewer::JumpToAnchor(std::string_view name)
 
 void THTMLViewer::keyPressEvent(QKeyEvent* event)
 {
+    if (keyboard_->KeyPress(*event))
+        return;
     char key = TypedCharacter(*event);
     if (key == 0) {
         QWidget::keyPressEvent(event);

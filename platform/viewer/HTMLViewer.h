@@ -20,6 +20,7 @@ namespace huebox {
 
 class TStringList;
 class THTMLViewerHost;
+class THTMLViewerKeyboard;
 
 class THTMLViewer : public QWidget, public TComponent {
     Q_OBJECT
@@ -70,6 +71,13 @@ public:
     // The default font's size in pixels (points at 96 dots per inch).
     int DefFontPixels() const;
 
+    // The keyboard cursor over the page's hot spots.
+    THTMLViewerKeyboard& Keyboard() const { return *keyboard_; }
+    // What hovering a hot spot with the pointer does, for a target chosen without it.
+    void CoverHotSpot(const std::string& target);
+    // What a click on a hot spot does.
+    void ClickHotSpot(const std::string& target);
+
     QString defFontName() const { return defFontName_; }
     void setDefFontName(const QString& name);
     int defFontSize() const { return defFontSize_; }
@@ -114,6 +122,7 @@ private:
     void JumpToAnchor(std::string_view name);
 
     std::unique_ptr<THTMLViewerHost> host_;
+    std::unique_ptr<THTMLViewerKeyboard> keyboard_;
     html::Document document_;
     html::Page page_;
     std::string baseFolder_;
