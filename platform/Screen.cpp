@@ -13,4 +13,17 @@ int ScreenPixelsPerInch()
     return static_cast<int>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
 }
 
+namespace {
+std::optional<bool> positionsKnownReplacement;
+}
+
+bool WindowPositionsKnown()
+{
+    if (positionsKnownReplacement)
+        return *positionsKnownReplacement;
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void SetWindowPositionsKnown(std::optional<bool> known) { positionsKnownReplacement = known; }
+
 } // namespace huebox
