@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -44,6 +45,9 @@ constexpr std::int64_t kCoordinateLimit = 1 << 24;
 
 // How often a restored frame is corrected once the window is on the screen.
 constexpr int kFrameCorrections = 3;
+
+// How long after a change of state the window manager's answers to it are surely in.
+constexpr int kLateAnswerMs = 150;
 
 // How much of a window's caption must lie on a screen, across and down, for it to be dragged.
 constexpr int kCaptionGrip = 32;
@@ -433,7 +437,7 @@ QMargins TFormPlacement::CurrentFrameMargins() const
 {
     const QWindow* handle = form_->windowHandle();
     if (handle && form_->isVisible() && IsNormalState(form_))
-        return handle->frameMargins();
+        return WindowFrameMargins(form_);
     return frameMargins_;
 }
 
@@ -444,8 +448,22 @@ bool TFormPlacement::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
+            FrameChanged();
+            break;
         case QEvent::WindowStateChange:
             FrameChanged();
+            // The window manager's answers to a change of state (frame widths, and on leaving the
+            // maximised state the normal frame it remembers from before the window was mapped) can
+            // come after the change itself, even after the frame was corrected: a restored frame
+            // is looked at again once they are in.
+            if (frameUnsettled_) {
+                const QPointer<TFormPlacement> self(this);
+                for (const int delay : {kLateAnswerMs, 4 * kLateAnswerMs})
+                    QTimer::singleShot(delay, this, [self] {
+                        if (self && self->form_)
+                            self->CheckRestoredFrame();
+                    });
+            }
             break;
         default:
             break;
@@ -467,7 +485,7 @@ void TFormPlacement::FrameChanged()
     }
     if (!IsNormalState(form_))
         return;
-    frameMargins_ = handle->frameMargins();
+    frameMargins_ = WindowFrameMargins(form_);
     if (!frameUnsettled_ || frameMargins_.isNull())
         return;
     // The margins a window manager reports can lag behind a change of state (those of the
@@ -475,7 +493,7 @@ void TFormPlacement::FrameChanged()
     // a few times at most, so that a window manager that will not have it cannot start a loop.
     if (frameCorrectionQueued_)
         return;
-    if (form_->frameGeometry() == restoredFrame_ || frameCorrectionsLeft_ <= 0) {
+    if (form_->geometry().marginsAdded(frameMargins_) == restoredFrame_ || frameCorrectionsLeft_ <= 0) {
         frameUnsettled_ = false;
         return;
     }
@@ -489,9 +507,22 @@ void TFormPlacement::FrameChanged()
             frameCorrectionQueued_ = false;
             if (!form || !frameUnsettled_ || !IsNormalState(form) || !form->windowHandle())
                 return;
-            form->setGeometry(restoredFrame_.marginsRemoved(form->windowHandle()->frameMargins()));
+            form->setGeometry(restoredFrame_.marginsRemoved(WindowFrameMargins(form)));
         },
         Qt::QueuedConnection);
+}
+
+void TFormPlacement::CheckRestoredFrame()
+{
+    if (frameUnsettled_) {
+        FrameChanged();
+        return;
+    }
+    if (!form_->isVisible() || !IsNormalState(form_) || !form_->windowHandle())
+        return;
+    const QMargins margins = WindowFrameMargins(form_);
+    if (!margins.isNull() && form_->geometry().marginsAdded(margins) != restoredFrame_)
+        form_->setGeometry(restoredFrame_.marginsRemoved(margins));
 }
 
 QRect TFormPlacement::NormalFrame() const

@@ -121,6 +121,9 @@ private:
     // Keeps track of the frame's margins and, once they are known, gives a restored window the
     // size it had to guess while it was not on the screen.
     void FrameChanged();
+    // Looks once more, a moment after a change of state, whether the restored frame is the one on
+    // the screen.
+    void CheckRestoredFrame();
 
     TForm* form_ = nullptr;
     std::string iniFileName_;
