@@ -4,8 +4,8 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
