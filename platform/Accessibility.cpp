@@ -79,8 +79,12 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        // The hint names what a press does: "Roll up", "Roll down", "Always on top".
+        // The roller's hint names what a press does: "Roll up", "Roll down". The pin's hint says why
+        // it is unavailable where it is: then the name stays and the reason is the description.
+        const bool pin = dynamic_cast<TFormTopmost*>(CaptionButtonOf(Button())) != nullptr;
         if (t == QAccessible::Name)
+            return pin ? QStringLiteral("Always on top") : Button()->toolTip();
+        if (t == QAccessible::Description && pin && !Button()->isEnabled())
             return Button()->toolTip();
         return QAccessibleWidget::text(t);
     }

@@ -2,12 +2,17 @@
 
 #include "platform/Accessibility.h"
 #include "platform/core/Exceptions.h"
+#include "platform/desktop/ClipboardHandOver.h"
+#include "platform/desktop/EndSignals.h"
+#include "platform/desktop/PlatformChoice.h"
 #include "platform/forms/Form.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 #include <iostream>
 #include <cstdio>
@@ -37,9 +42,28 @@ public:
     }
 };
 
+// Ends the session's way out like the Close command: boxes and dialogs in front are closed first,
+// one per turn of the event loop, so that each returns to whoever opened it before the main window
+// is asked.
+void CloseForEndSignal()
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        const QPointer<QWidget> guard(modal);
+        modal->close();
+        if (guard && guard->isVisible())
+            guard->hide();
+        QTimer::singleShot(0, CloseForEndSignal);
+        return;
+    }
+    if (Application && Application->MainForm())
+        Application->MainForm()->close();
+}
+
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv) : qt_(std::make_unique<GuardedApplication>(argc, argv))
+TApplication::TApplication(int& argc, char** argv)
+    : arguments_(std::make_unique<TPlatformArguments>(argc, argv)),
+      qt_(std::make_unique<GuardedApplication>(arguments_->Count(), arguments_->Values()))
 {
     // The main window's close request ends the loop; closing other windows never does.
     qt_->setQuitOnLastWindowClosed(false);
@@ -72,11 +96,16 @@ void TApplication::Run()
 {
     if (!mainForm_)
         return;
+    // Logging out, Ctrl+C in a terminal and the terminal going away close the window properly.
+    CallOnEndSignals(CloseForEndSignal);
+    WatchClipboardManager();
     mainForm_->show();
     qt_->exec();
     TForm* form = mainForm_;
     mainForm_ = nullptr;
     form->Destroy();
+    // While the event loop can still serve the clipboard manager's requests.
+    HandClipboardToManager();
 }
 
 void TApplication::Terminate() { qt_->quit(); }

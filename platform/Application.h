@@ -12,6 +12,7 @@ class QApplication;
 namespace huebox {
 
 class TForm;
+class TPlatformArguments;
 
 class TApplication {
 public:
@@ -82,6 +83,9 @@ private:
     void AdoptForm(TForm* form);
     void DiscardForm(TForm* form);
 
+    // The arguments Qt is given (the program's, and the window system chosen for it); they must
+    // outlive the Qt application.
+    std::unique_ptr<TPlatformArguments> arguments_;
     std::unique_ptr<QApplication> qt_;
     TForm* mainForm_ = nullptr;
     ErrorPresenter presenter_;

@@ -1,8 +1,11 @@
 #include "platform/controls/CaptionButtons.h"
 
+#include "platform/desktop/StayOnTop.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -210,26 +213,6 @@ TFormTopmost::TStayOnTopRequest& StayOnTopReplacement()
     return replacement;
 }
 
-// Where the window system takes the request for a window already on the screen.
-bool WindowSystemCanStayOnTop()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform == QLatin1String("windows") || platform == QLatin1String("cocoa");
-}
-
-void WindowSystemStayOnTop(QWidget* window, bool on)
-{
-    // QWidget::setWindowFlags would hide the window and show it again (moved and activated).
-    // The widget learns the flag without acting on it, so that it keeps it should it be shown
-    // again, and the window system is told directly; on X11 that is a _NET_WM_STATE request to
-    // the window manager, which leaves the window mapped where it is.
-    Qt::WindowFlags flags = window->windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, on);
-    window->overrideWindowFlags(flags);
-    if (QWindow* handle = window->windowHandle())
-        handle->setFlag(Qt::WindowStaysOnTopHint, on);
-}
-
 } // namespace
 
 // ---- TCaptionButton ----
@@ -271,6 +254,25 @@ void TCaptionButton::Loaded()
 // ---- TFormRoller ----
 
 TFormRoller::TFormRoller(QObject* owner) : TCaptionButton(owner, 0, 7) {}
+
+void TFormRoller::Loaded()
+{
+    TCaptionButton::Loaded();
+    if (QMainWindow* window = Window())
+        window->installEventFilter(this);
+}
+
+bool TFormRoller::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == Window() && !rollUp_ && !changing_) {
+        const QWidget* window = Window();
+        const bool normal = !(window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+        const int height = window->height();
+        if (normal && std::find(stepHeights_.begin(), stepHeights_.end(), height) == stepHeights_.end())
+            ownHeight_ = height;
+    }
+    return TCaptionButton::eventFilter(watched, event);
+}
 
 void TFormRoller::SetHintRollUp(const QString& hint)
 {
@@ -318,13 +320,17 @@ void TFormRoller::SetRollUp(bool rollUp)
     changing_ = true;
     const QPointer<TFormRoller> self(this);
     if (rollUp) {
+        bool wasMaximized = false;
         if (window->isMaximized()) {
+            wasMaximized = true;
             window->showNormal();
             QCoreApplication::processEvents();
             if (!self)
                 return;
         }
-        heightBefore_ = window->height();
+        heightBefore_ = ownHeight_ > 0 && !wasMaximized ? ownHeight_ : window->height();
+        // The heights of this roll-up and of the roll-down after it.
+        stepHeights_.clear();
         minimumHeightBefore_ = window->minimumHeight();
         maximumHeightBefore_ = window->maximumHeight();
     }
@@ -338,6 +344,7 @@ void TFormRoller::SetRollUp(bool rollUp)
     if (!rollUp) {
         window->setMinimumHeight(minimumHeightBefore_);
         window->setMaximumHeight(maximumHeightBefore_);
+        ownHeight_ = target;
     }
     rollUp_ = rollUp;
     changing_ = false;
@@ -351,6 +358,8 @@ bool TFormRoller::ChangeHeight(QWidget* window, int target)
     const QPointer<QWidget> guard(window);
     const int from = window->height();
     const int steps = animate_ ? std::max(1, animateSpeed_) : 1;
+    for (int step = 1; step <= steps; ++step)
+        stepHeights_.push_back(from + (target - from) * step / steps);
     for (int step = 1; step <= steps; ++step) {
         FixHeight(window, from + (target - from) * step / steps);
         if (step == steps)
@@ -367,7 +376,24 @@ bool TFormRoller::ChangeHeight(QWidget* window, int target)
 
 TFormTopmost::TFormTopmost(QObject* owner) : TCaptionButton(owner, 1, 10) {}
 
-bool TFormTopmost::Available() const { return StayOnTopReplacement() || WindowSystemCanStayOnTop(); }
+bool TFormTopmost::Available() const { return StayOnTopReplacement() || (state_ && state_->Supported()); }
+
+void TFormTopmost::Loaded()
+{
+    QMainWindow* window = Window();
+    if (window && !state_ && !StayOnTopReplacement()) {
+        state_ = new TStayOnTop(window, this);
+        connect(state_, &TStayOnTop::Changed, this, [this] { StateChanged(); });
+        topmost_ = state_->Above();
+    }
+    TCaptionButton::Loaded();
+}
+
+void TFormTopmost::StateChanged()
+{
+    topmost_ = state_->Above();
+    UpdateLook();
+}
 
 void TFormTopmost::SetStayOnTopRequest(TStayOnTopRequest request) { StayOnTopReplacement() = std::move(request); }
 
@@ -376,11 +402,12 @@ void TFormTopmost::SetTopmost(bool topmost)
     QMainWindow* window = Window();
     if (topmost == topmost_ || !window || !Available())
         return;
-    if (const TStayOnTopRequest& replacement = StayOnTopReplacement())
+    if (const TStayOnTopRequest& replacement = StayOnTopReplacement()) {
         replacement(window, topmost);
-    else
-        WindowSystemStayOnTop(window, topmost);
-    topmost_ = topmost;
+        topmost_ = topmost;
+    } else if (state_) {
+        state_->Request(topmost);
+    }
     UpdateLook();
 }
 
@@ -393,7 +420,7 @@ void TFormTopmost::UpdateLook()
     Button()->setCheckable(true);
     Button()->setChecked(topmost_);
     Button()->setIcon(Glyph(topmost_ ? kPinOnGlyph : kPinOffGlyph, ink));
-    Button()->setToolTip(QStringLiteral("Always on top"));
+    Button()->setToolTip(available ? QStringLiteral("Always on top") : QStringLiteral("Not available on this desktop"));
     Button()->setEnabled(available);
     MenuItem()->setText(QStringLiteral("Always on &top"));
     MenuItem()->setCheckable(true);

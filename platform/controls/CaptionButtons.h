@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QMainWindow;
@@ -20,6 +21,8 @@ class QMenu;
 class QWidget;
 
 namespace huebox {
+
+class TStayOnTop;
 
 class TCaptionButton : public QObject, public TComponent {
     Q_OBJECT
@@ -87,12 +90,16 @@ public:
 
     // Raised once per completed change, with the new state.
     TEvent<QObject*, bool> OnRollerChanged;
+
+    void Loaded() override;
     void DeclareEvents(TEventTable& events) override { events.Add("OnRollerChanged", OnRollerChanged); }
     bool IsPropertyStored(std::string_view name) const override;
 
 protected:
     void Clicked() override { SetRollUp(!rollUp_); }
     void UpdateLook() override;
+    // Follows the window's height while it is rolled down, as the user sets it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Takes the window's height to `target` in the configured steps; false when the window or this
@@ -107,13 +114,22 @@ private:
     QString hintRollUp_ = QStringLiteral("Roll up");
     QString hintRollDown_ = QStringLiteral("Roll down");
     int heightBefore_ = 0;
+    // The window's own height while rolled down: the one a roll-down gave it, or the one the user
+    // gave it since; 0 until either has happened. An X11 window manager can still be answering the
+    // steps of a roll-down when the next roll-up starts, and the window then reads for a moment as
+    // one of those steps high: `stepHeights_` are the passing heights of the last roll-up and
+    // roll-down, which are never taken for the user's.
+    int ownHeight_ = 0;
+    std::vector<int> stepHeights_;
     int minimumHeightBefore_ = 0;
     int maximumHeightBefore_ = 0;
 };
 
 // Keeps the window above all others on request, where the window system takes such a request for
-// a window that is already on the screen (X11, Windows, macOS); elsewhere (Wayland, offscreen) the
-// button and the menu item are disabled.
+// a window that is already on the screen (X11 with a window manager that supports it); elsewhere
+// (such a window manager, Wayland, offscreen) the button and the menu item are disabled, the
+// button's hint saying why. Both show the window's real state, read back from the window system,
+// whoever changed it.
 class TFormTopmost : public TCaptionButton {
     Q_OBJECT
 public:
@@ -124,9 +140,12 @@ public:
     explicit TFormTopmost(QObject* owner = nullptr);
 
     bool Topmost() const { return topmost_; }
-    // Ignored where the request is not available.
+    // Asks for the state; ignored where the request is not available. The state shown changes once
+    // the window system has made it so.
     void SetTopmost(bool topmost);
     bool Available() const;
+
+    void Loaded() override;
 
     // Replaces the window system's request (tests); an empty one brings it back. While a
     // replacement is in place the request counts as available everywhere.
@@ -141,7 +160,11 @@ protected:
     void UpdateLook() override;
 
 private:
+    // The window system's state changed (or what it supports).
+    void StateChanged();
+
     bool topmost_ = false;
+    TStayOnTop* state_ = nullptr;
 };
 
 } // namespace huebox

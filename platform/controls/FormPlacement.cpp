@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -45,6 +46,12 @@ constexpr std::int64_t kCoordinateLimit = 1 << 24;
 
 // How often a restored frame is corrected once the window is on the screen.
 constexpr int kFrameCorrections = 3;
+
+// How long after a change of state the window manager's answers to it are surely in.
+constexpr int kLateAnswerMs = 150;
+
+// How much of a window's caption must lie on a screen, across and down, for it to be dragged.
+constexpr int kCaptionGrip = 32;
 
 using Four = std::array<int, 4>;
 
@@ -97,7 +104,7 @@ std::string ScreenSizeSuffix()
 
 // The key for the current screen size, or when that is missing or empty the plain key; empty when
 // neither is there.
-std::string ReadScreenKey(const TIniFile& ini, const std::string& section, const std::string& key)
+std::string ReadScreenKey(const TMemIniFile& ini, const std::string& section, const std::string& key)
 {
     std::string value = ini.ReadString(section, key + ScreenSizeSuffix(), "");
     if (value.empty())
@@ -154,6 +161,51 @@ QRect BringOntoScreen(const QRect& frame)
     };
     return QRect(place(frame.x(), frame.width(), area.x(), area.width()),
                  place(frame.y(), frame.height(), area.y(), area.height()), frame.width(), frame.height());
+}
+
+// A frame whose caption is out of reach (its top edge above the work area of every screen it is
+// on, or less than a grip of it left on any screen) is moved, as little as will do, so that a grip
+// of its caption lies inside the work area of the screen it overlaps most; a frame wholly off
+// every screen comes back as BringOntoScreen() puts it.
+QRect BringCaptionOntoScreen(const QRect& frame)
+{
+    const QRect placed = BringOntoScreen(frame);
+    if (placed != frame)
+        return placed;
+    const int gripX = std::clamp(frame.width(), 1, kCaptionGrip);
+    const QRect caption(frame.left(), frame.top(), std::max(1, frame.width()), kCaptionGrip);
+    const QScreen* best = nullptr;
+    std::int64_t bestOverlap = -1;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        const QRect onScreen = area.intersected(caption);
+        if (onScreen.top() == caption.top() && onScreen.width() >= gripX && onScreen.height() >= kCaptionGrip)
+            return frame;
+        const QRect overlap = area.intersected(QRect(frame.topLeft(), frame.size().expandedTo(QSize(1, 1))));
+        const std::int64_t size = overlap.isEmpty() ? 0 : std::int64_t{overlap.width()} * overlap.height();
+        if (size > bestOverlap) {
+            bestOverlap = size;
+            best = screen;
+        }
+    }
+    if (!best)
+        return frame;
+    const QRect area = best->availableGeometry();
+    const int left = std::clamp(frame.left(), area.left() - std::max(1, frame.width()) + gripX,
+                                std::max(area.left(), area.left() + area.width() - gripX));
+    const int top = std::clamp(frame.top(), area.top(), std::max(area.top(), area.top() + area.height() - kCaptionGrip));
+    return QRect(QPoint(left, top), frame.size());
+}
+
+// The frame the first start gives a window of this size: centred in the primary screen's work area.
+QRect CentredFrame(const QSize& size)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QRect(QPoint(0, 0), size);
+    const QRect area = screen->availableGeometry();
+    return QRect(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2,
+                 size.width(), size.height());
 }
 
 bool IsNormalState(const QWidget* window)
@@ -277,8 +329,10 @@ void TFormPlacement::SaveReportingFailure(int visible)
 //     comma-separated integers, a missing or unreadable one taken from the window's current
 //     left, top, right, bottom; "PixelsPerInch" defaults to the current density. The rectangle
 //     is applied when at least one of the two keys was found, the stored density is the current
-//     one and right > left. It is the frame's, so its size includes the frame; a frame wholly off
-//     every screen comes back onto the nearest one.
+//     one and right > left. It is the frame's, so its size includes the frame; a frame whose
+//     caption is out of reach is moved so that it can be dragged again, and one wholly off every
+//     screen comes back onto the nearest one. Where window positions are not known, only the size
+//     is applied.
 //  2. State (fpState): "ShowCmd" 1, 5, 9 and every unknown value mean normal; 2, 6, 7 minimised:
 //     the window opens normal and then the whole application minimises; 3 maximised.
 //  3. The window is repainted.
@@ -289,7 +343,8 @@ void TFormPlacement::RestoreFormPlacement()
         return;
     restored_ = true;
     savedSinceRestore_ = false;
-    const TIniFile ini(FileName());
+    // Read once: every key of the restore comes from the same reading of the file.
+    const TMemIniFile ini(FileName());
     const std::string section = Section();
     if (options_ & fpPosition)
         RestorePosition(ini, section);
@@ -298,7 +353,7 @@ void TFormPlacement::RestoreFormPlacement()
     form_->update();
 }
 
-void TFormPlacement::RestorePosition(const TIniFile& ini, const std::string& section)
+void TFormPlacement::RestorePosition(const TMemIniFile& ini, const std::string& section)
 {
     // "Flags" and the minimised and maximised positions have no counterpart in this window
     // system; all that counts of them is whether "MinMaxPos" is there.
@@ -313,16 +368,22 @@ void TFormPlacement::RestorePosition(const TIniFile& ini, const std::string& sec
     if (density != ScreenPixelsPerInch() || edges[2] <= edges[0])
         return;
     QRect frame = FrameFromEdges(edges);
+    if (!WindowPositionsKnown()) {
+        // The window system places the window; only its size is the program's to give.
+        if (!preventResize_)
+            ApplyFrame(QRect(current.topLeft(), frame.size()));
+        return;
+    }
     if (preventResize_) {
         // The frame is moved; the window inside it keeps its size.
         frame.setSize(current.size());
-        form_->move(BringOntoScreen(frame).topLeft());
+        form_->move(BringCaptionOntoScreen(frame).topLeft());
         return;
     }
-    ApplyFrame(BringOntoScreen(frame));
+    ApplyFrame(BringCaptionOntoScreen(frame));
 }
 
-void TFormPlacement::RestoreState(const TIniFile& ini, const std::string& section)
+void TFormPlacement::RestoreState(const TMemIniFile& ini, const std::string& section)
 {
     const Qt::WindowStates plain = form_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     switch (ini.ReadInteger(section, kShowCmd, 0)) {
@@ -374,7 +435,7 @@ QMargins TFormPlacement::CurrentFrameMargins() const
 {
     const QWindow* handle = form_->windowHandle();
     if (handle && form_->isVisible() && IsNormalState(form_))
-        return handle->frameMargins();
+        return WindowFrameMargins(form_);
     return frameMargins_;
 }
 
@@ -385,8 +446,22 @@ bool TFormPlacement::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
+            FrameChanged();
+            break;
         case QEvent::WindowStateChange:
             FrameChanged();
+            // The window manager's answers to a change of state (frame widths, and on leaving the
+            // maximised state the normal frame it remembers from before the window was mapped) can
+            // come after the change itself, even after the frame was corrected: a restored frame
+            // is looked at again once they are in.
+            if (frameUnsettled_) {
+                const QPointer<TFormPlacement> self(this);
+                for (const int delay : {kLateAnswerMs, 4 * kLateAnswerMs})
+                    QTimer::singleShot(delay, this, [self] {
+                        if (self && self->form_)
+                            self->CheckRestoredFrame();
+                    });
+            }
             break;
         default:
             break;
@@ -408,7 +483,7 @@ void TFormPlacement::FrameChanged()
     }
     if (!IsNormalState(form_))
         return;
-    frameMargins_ = handle->frameMargins();
+    frameMargins_ = WindowFrameMargins(form_);
     if (!frameUnsettled_ || frameMargins_.isNull())
         return;
     // The margins a window manager reports can lag behind a change of state (those of the
@@ -416,7 +491,7 @@ void TFormPlacement::FrameChanged()
     // a few times at most, so that a window manager that will not have it cannot start a loop.
     if (frameCorrectionQueued_)
         return;
-    if (form_->frameGeometry() == restoredFrame_ || frameCorrectionsLeft_ <= 0) {
+    if (form_->geometry().marginsAdded(frameMargins_) == restoredFrame_ || frameCorrectionsLeft_ <= 0) {
         frameUnsettled_ = false;
         return;
     }
@@ -430,9 +505,22 @@ void TFormPlacement::FrameChanged()
             frameCorrectionQueued_ = false;
             if (!form || !frameUnsettled_ || !IsNormalState(form) || !form->windowHandle())
                 return;
-            form->setGeometry(restoredFrame_.marginsRemoved(form->windowHandle()->frameMargins()));
+            form->setGeometry(restoredFrame_.marginsRemoved(WindowFrameMargins(form)));
         },
         Qt::QueuedConnection);
+}
+
+void TFormPlacement::CheckRestoredFrame()
+{
+    if (frameUnsettled_) {
+        FrameChanged();
+        return;
+    }
+    if (!form_->isVisible() || !IsNormalState(form_) || !form_->windowHandle())
+        return;
+    const QMargins margins = WindowFrameMargins(form_);
+    if (!margins.isNull() && form_->geometry().marginsAdded(margins) != restoredFrame_)
+        form_->setGeometry(restoredFrame_.marginsRemoved(margins));
 }
 
 QRect TFormPlacement::NormalFrame() const
@@ -451,13 +539,25 @@ void TFormPlacement::Save(int visible)
 {
     if (!form_)
         return;
-    TIniFile ini(FileName());
+    // Read afresh and written in one replace: the keys are either all old or all new, and other
+    // sections and lines stay as they are in the file now.
+    TMemIniFile ini(FileName());
     const std::string section = Section();
     // The application counts as minimised when its window is.
     const int showCmd = form_->isMinimized() ? kShowMinimized : form_->isMaximized() ? kShowMaximized : kShowNormal;
     const QMargins margins = CurrentFrameMargins();
-    const std::string minMax = WriteFour(Four{kNoPosition, kNoPosition, -margins.left(), -margins.bottom()});
-    const QRect frame = NormalFrame();
+    std::string minMax = WriteFour(Four{kNoPosition, kNoPosition, -margins.left(), -margins.bottom()});
+    QRect frame = NormalFrame();
+    if (!WindowPositionsKnown()) {
+        // Where the window is cannot be known: the position stays as the file has it, else the one
+        // a first start would give, and only the size is new.
+        const std::string stored = ReadScreenKey(ini, section, kNormPos);
+        const Four edges = ReadFour(stored, Four{0, 0, 0, 0});
+        frame.moveTopLeft(stored.empty() ? CentredFrame(frame.size()).topLeft() : QPoint(edges[0], edges[1]));
+        const std::string storedMinMax = ReadScreenKey(ini, section, kMinMaxPos);
+        if (!storedMinMax.empty())
+            minMax = storedMinMax;
+    }
     const std::string normal =
         WriteFour(Four{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
     const std::string suffix = ScreenSizeSuffix();
@@ -470,6 +570,7 @@ void TFormPlacement::Save(int visible)
     ini.WriteString(section, kNormPos + suffix, normal);
     ini.WriteString(section, kNormPos, normal);
     ini.WriteInteger(section, kVisible, visible);
+    ini.UpdateFile();
     savedSinceRestore_ = true;
 }
 

@@ -9,9 +9,9 @@
 //    the component is Active, the placement is saved with "Visible" 0;
 //  - destruction saves it with "Visible" 1 when Active and no save has succeeded since the restore,
 //    then the window's own destroy handler runs.
-// Nothing is saved in a run that has not restored. A save that fails ("Unable to write to <path>",
-// at the first key that cannot be written; the keys after it are not tried) is shown in the
-// application's error box and does not stop the close.
+// Nothing is saved in a run that has not restored. The restore reads the file once; a save writes
+// all its keys in one replace of the file. A save that fails ("Unable to write to <path>"; the file
+// is then as it was) is shown in the application's error box and does not stop the close.
 //
 // The file, section [<IniSection>, else the window's class name]:
 //   Flags=0
@@ -27,6 +27,10 @@
 // flags and no icon positions: "Flags" is always 0, the minimised position always -1,-1 (none),
 // and the maximised position is minus the width of the frame's left border and minus the height of
 // its bottom border (the sizing border), 0,0 for a window without a frame.
+//
+// Where the window system does not tell where a window is (Wayland), the restore gives the window
+// its size only, and a save keeps the left and top (and "MinMaxPos") that the file holds, writing
+// the new size from there; a file without them gets the position a first start would give.
 
 #include "platform/forms/Component.h"
 
@@ -39,7 +43,7 @@
 namespace huebox {
 
 class TForm;
-class TIniFile;
+class TMemIniFile;
 
 class TFormPlacement : public QObject, public TComponent {
     Q_OBJECT
@@ -108,8 +112,8 @@ private:
     void SaveReportingFailure(int visible);
     void Save(int visible);
 
-    void RestorePosition(const TIniFile& ini, const std::string& section);
-    void RestoreState(const TIniFile& ini, const std::string& section);
+    void RestorePosition(const TMemIniFile& ini, const std::string& section);
+    void RestoreState(const TMemIniFile& ini, const std::string& section);
     void ApplyFrame(QRect frame);
     // The frame rectangle of the window's normal state, as it is to be saved.
     QRect NormalFrame() const;
@@ -117,6 +121,9 @@ private:
     // Keeps track of the frame's margins and, once they are known, gives a restored window the
     // size it had to guess while it was not on the screen.
     void FrameChanged();
+    // Looks once more, a moment after a change of state, whether the restored frame is the one on
+    // the screen.
+    void CheckRestoredFrame();
 
     TForm* form_ = nullptr;
     std::string iniFileName_;

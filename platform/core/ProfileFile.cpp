@@ -47,7 +47,7 @@ LoadedProfile LoadProfile(const std::string& path)
             result.state = ProfileState::Missing;
         return result;
     }
-    if (!S_ISREG(info.st_mode) || info.st_size > static_cast<off_t>(kMaxProfileTextSize))
+    if (!S_ISREG(info.st_mode) || info.st_size > static_cast<off_t>(kMaxProfileTextSize + kProfileSaveRoom))
         return result;
     try {
         const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
@@ -169,6 +169,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     if (!profile.text->SetValue(section, key, value))
         return false;
     const std::string bytes = profile.text->Bytes();
+    if (bytes.size() > kMaxProfileTextSize + kProfileSaveRoom)
+        return false;
     try {
         ReplaceFile(*path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     } catch (const Exception&) {
@@ -200,6 +202,62 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
 void TIniFile::WriteInteger(const std::string& section, const std::string& ident, int value)
 {
     WriteString(section, ident, std::to_string(value));
+}
+
+// ---- TMemIniFile ----
+
+TMemIniFile::TMemIniFile(std::string fileName) : fileName_(std::move(fileName))
+{
+    LoadedProfile profile = LoadProfile(ResolveProfilePath(fileName_));
+    writable_ = profile.state != ProfileState::Unusable;
+    if (profile.state == ProfileState::Loaded)
+        text_ = std::move(profile.text);
+    else
+        text_ = TProfileText::Parse({});
+}
+
+std::string TMemIniFile::ReadString(const std::string& section, const std::string& ident,
+                                    const std::string& defaultValue) const
+{
+    return text_->Value(section, ident).value_or(defaultValue);
+}
+
+int TMemIniFile::ReadInteger(const std::string& section, const std::string& ident, int defaultValue) const
+{
+    const std::optional<std::string> value = text_->Value(section, ident);
+    return value ? WholeIntegerOr(*value, defaultValue) : defaultValue;
+}
+
+void TMemIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value)
+{
+    if (!text_->SetValue(section, ident, value))
+        refused_ = true;
+}
+
+void TMemIniFile::WriteInteger(const std::string& section, const std::string& ident, int value)
+{
+    WriteString(section, ident, std::to_string(value));
+}
+
+void TMemIniFile::UpdateFile()
+{
+    const auto fail = [this] {
+        const std::string path = ResolveProfilePath(fileName_);
+        throw EIniFileException("Unable to write to " + (path.empty() ? fileName_ : path));
+    };
+    if (!writable_ || refused_)
+        fail();
+    const std::optional<std::string> path = WriteTarget(fileName_);
+    if (!path)
+        fail();
+    const std::string bytes = text_->Bytes();
+    if (bytes.size() > kMaxProfileTextSize + kProfileSaveRoom)
+        fail();
+    try {
+        ReplaceFile(*path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    } catch (const Exception&) {
+        fail();
+    }
 }
 
 } // namespace huebox

@@ -10,12 +10,17 @@
 //  - Every call reads the file afresh; a write replaces it whole (new file, then rename), so a
 //    failed write leaves the old file as it was.
 //  - Reads give the default for a missing key, and for a file that is missing, unreadable, not a
-//    regular file, larger than 1 MiB, or holding a zero byte.
+//    regular file, larger than 1 MiB and 64 KiB (the room a save may add to a file of 1 MiB), or
+//    holding a zero byte.
 //  - A write fails (false, or EIniFileException from TIniFile) when the folder is missing or not
 //    writable, when a folder or other non-file stands at the path, and when the existing file
 //    cannot be read or is not a profile text (too large, zero bytes): that file is left alone
-//    rather than replaced by one holding only the new key.
+//    rather than replaced by one holding only the new key. A write never makes a file larger than
+//    a reader takes.
 
+#include "platform/core/ProfileText.h"
+
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -61,6 +66,37 @@ public:
 
 private:
     std::string fileName_;
+};
+
+// A profile file read once, when the object is made: reads answer from that copy, writes change the
+// copy, and UpdateFile() writes all the changes in one replace of the file, so that a failure or a
+// crash leaves either every key old or every key new. Made just before a save, it holds whatever the
+// file held at that moment, keys of other programs included.
+class TMemIniFile {
+public:
+    explicit TMemIniFile(std::string fileName);
+
+    const std::string& FileName() const { return fileName_; }
+
+    // As TIniFile's.
+    std::string ReadString(const std::string& section, const std::string& ident, const std::string& defaultValue) const;
+    int ReadInteger(const std::string& section, const std::string& ident, int defaultValue) const;
+
+    // Change the copy only; a name or value that a profile file cannot hold makes UpdateFile() fail.
+    void WriteString(const std::string& section, const std::string& ident, const std::string& value);
+    void WriteInteger(const std::string& section, const std::string& ident, int value);
+
+    // Writes the copy over the file. Raises EIniFileException("Unable to write to <full path>") when
+    // the file could not be read as a profile text in the first place (and so must not be replaced),
+    // when a write above was refused, when the text would grow past what a reader takes, or when the
+    // replace fails.
+    void UpdateFile();
+
+private:
+    std::string fileName_;
+    std::optional<TProfileText> text_;
+    bool writable_ = false;
+    bool refused_ = false;
 };
 
 } // namespace huebox

@@ -65,7 +65,7 @@ TProfileText::Line TProfileText::Classify(std::string text, bool firstLine)
 
 std::optional<TProfileText> TProfileText::Parse(std::string_view bytes)
 {
-    if (bytes.size() > kMaxProfileTextSize || bytes.find('\0') != std::string_view::npos)
+    if (bytes.size() > kMaxProfileTextSize + kProfileSaveRoom || bytes.find('\0') != std::string_view::npos)
         return std::nullopt;
     TProfileText result;
     while (!bytes.empty()) {

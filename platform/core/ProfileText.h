@@ -16,8 +16,10 @@
 //    holds no value and is written back byte for byte;
 //  - with a section or key present more than once, the first one counts, for reading and writing.
 //
-// A text holding a zero byte, or longer than kMaxProfileTextSize, is not a profile text: such a
-// file is binary or something else altogether, and rewriting it would destroy it.
+// A text holding a zero byte, or longer than kMaxProfileTextSize plus kProfileSaveRoom, is not a
+// profile text: such a file is binary or something else altogether, and rewriting it would destroy
+// it. The room is for saves: a file just within kMaxProfileTextSize grows when keys are added to
+// it, and must still read as the program's own file afterwards.
 
 #include <cstddef>
 #include <optional>
@@ -28,6 +30,7 @@
 namespace huebox {
 
 inline constexpr std::size_t kMaxProfileTextSize = 1u << 20;
+inline constexpr std::size_t kProfileSaveRoom = 64u << 10;
 
 class TProfileText {
 public:

@@ -90,6 +90,10 @@ TEST_F(AccessibleWindow, EveryControlIsThereNamedAndTheHiddenEditIsNot)
     EXPECT_FALSE(roll->state().checked);
     EXPECT_TRUE(pin->state().checkable);
     EXPECT_FALSE(pin->state().checked);
+    // The offscreen platform has no window manager to keep a window above: the pin keeps its name
+    // and tells why it does nothing.
+    EXPECT_TRUE(pin->state().disabled);
+    EXPECT_EQ(pin->text(QAccessible::Description), "Not available on this desktop");
     EXPECT_EQ(pin->parent(), Root());
     EXPECT_EQ(Root()->child(Root()->indexOfChild(pin)), pin);
 }

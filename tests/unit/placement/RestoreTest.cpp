@@ -38,6 +38,12 @@ const PositionCase kPositionCases[] = {
     {"WhollyOffBelowRightComesBack", {"NormPos=5000,6000,5300,6400"}, QRect(500, 400, 300, 400)},
     {"WhollyOffAboveLeftComesBack", {"NormPos=-900,-900,-600,-500"}, QRect(0, 0, 300, 400)},
     {"ExtremeNumbersEndOnTheScreenAtMostItsSize", {"NormPos=-2147483648,0,2147483647,500"}, QRect(0, 0, 800, 500)},
+    // A caption out of reach moves as little as brings a 32-pixel grip of it onto the screen (the
+    // offscreen window system keeps windows right of the screen's left edge, so no case there).
+    {"CaptionAboveTheScreenComesDown", {"NormPos=10,-30,281,352"}, QRect(10, 0, 271, 382)},
+    {"CaptionPastTheRightEdgeComesBack", {"NormPos=780,100,1080,500"}, QRect(768, 100, 300, 400)},
+    {"CaptionAtTheBottomEdgeComesUp", {"NormPos=100,790,400,1190"}, QRect(100, 768, 300, 400)},
+    {"CaptionWithAGripOnTheScreenStays", {"NormPos=768,0,1068,400"}, QRect(768, 0, 300, 400)},
 };
 
 class RestorePosition : public PlacementTest, public ::testing::WithParamInterface<PositionCase> {};

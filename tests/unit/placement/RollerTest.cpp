@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QWindow>
 #include <algorithm>
 
 using namespace huebox;
@@ -67,6 +68,36 @@ TEST_F(CaptionTest, RollDownGivesBackTheHeightFromBefore)
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     EXPECT_EQ(roller->Button()->toolTip(), "Roll up");
     EXPECT_EQ(roller->MenuItem()->text(), "Roll up");
+}
+
+TEST_F(CaptionTest, LateAnswerToARollDownStepIsNotTakenForTheWindowsHeight)
+{
+    const int before = form->height();
+    roller->SetRollUp(true);
+    const int rolled = form->height();
+    roller->SetRollUp(false);
+    // An X11 window manager still answering the roll-down's animation: the window reads for a
+    // moment as high as its next to last step when the next roll-up starts.
+    const int step = rolled + (before - rolled) * 7 / 8;
+    form->windowHandle()->resize(form->width(), step);
+    Settle();
+    ASSERT_EQ(form->height(), step);
+    roller->SetRollUp(true);
+    roller->SetRollUp(false);
+    Settle();
+    EXPECT_EQ(form->height(), before);
+}
+
+TEST_F(CaptionTest, HeightTheUserGaveSinceTheLastRollIsTheOneGivenBack)
+{
+    roller->SetRollUp(true);
+    roller->SetRollUp(false);
+    form->windowHandle()->resize(form->width(), 300);
+    Settle();
+    roller->SetRollUp(true);
+    roller->SetRollUp(false);
+    Settle();
+    EXPECT_EQ(form->height(), 300);
 }
 
 TEST_F(CaptionTest, RolledUpHeightCannotBeChangedButTheWidthCan)

@@ -205,19 +205,31 @@ TEST_F(PlacementTest, UnwritableFileIsReportedAtTheCloseAndAgainAtDestruction)
     EXPECT_FALSE(std::filesystem::exists(Folder() + "missing"));
 }
 
-TEST_F(PlacementTest, KeysAfterTheFirstFailingOneAreNotWritten)
+TEST_F(PlacementTest, FileJustWithinTheSizeLimitTakesTheWholeSaveAndStaysTheProgramsOwn)
 {
-    // A file just within the size a profile file may have: the first key still goes in, after which
-    // the file is too large to be rewritten.
-    const std::string head = "[TForm]\r\n;";
+    const std::string head = "[TForm]\r\nNormPos=10,20,310,420\r\n;";
     WriteBytes(PlacementFile(), head + std::string(kMaxProfileTextSize - head.size() - 6, 'x') + "\r\n");
+    for (int run = 0; run < 3; ++run) {
+        Show();
+        EXPECT_EQ(form->frameGeometry(), QRect(10, 20, 300, 400)) << "run " << run;
+        Close();
+        EXPECT_TRUE(errors.empty()) << "run " << run;
+        EXPECT_EQ(Saved(ReadPlacement(), "Visible"), "0") << "run " << run;
+        EXPECT_GT(ReadPlacement().size(), kMaxProfileTextSize);
+        Rebuild();
+    }
+}
+
+TEST_F(PlacementTest, SaveThatCannotBeWrittenWholeLeavesTheFileAsItWas)
+{
+    // Within what a reader takes, but with no room left for the keys of a save.
+    const std::string head = "[TForm]\r\nVisible=1\r\n;";
+    const std::string before = head + std::string(kMaxProfileTextSize + kProfileSaveRoom - head.size() - 6, 'x') + "\r\n";
+    WriteBytes(PlacementFile(), before);
     Show();
     Close();
-    ASSERT_EQ(errors, std::vector<std::string>{"Unable to write to " + PlacementFile()});
-    const std::string bytes = ReadPlacement();
-    EXPECT_NE(bytes.find("\r\nFlags=0\r\n"), std::string::npos);
-    for (const char* key : {"ShowCmd=", "PixelsPerInch=", "MinMaxPos", "NormPos", "Visible="})
-        EXPECT_EQ(bytes.find(key), std::string::npos) << key;
+    EXPECT_EQ(errors, std::vector<std::string>{"Unable to write to " + PlacementFile()});
+    EXPECT_EQ(ReadPlacement(), before);
 }
 
 TEST_F(PlacementTest, SectionIsTheWindowsClassNameUnlessNamed)

@@ -55,6 +55,7 @@ TEST_F(CaptionTest, OffscreenTheButtonAndTheItemAreDisabled)
     EXPECT_FALSE(topmost->Available());
     EXPECT_FALSE(topmost->Button()->isEnabled());
     EXPECT_FALSE(topmost->MenuItem()->isEnabled());
+    EXPECT_EQ(topmost->Button()->toolTip(), "Not available on this desktop");
     topmost->SetTopmost(true);
     topmost->MenuItem()->trigger();
     EXPECT_FALSE(topmost->Topmost());

@@ -112,11 +112,11 @@ TEST_F(ProfileFailure, BinaryOrHugeFileHoldsNoValuesAndIsNotOverwritten)
         std::string bytes;
     };
     std::string huge = "[Win]\r\nFlags=5\r\n";
-    huge.resize((1u << 20) + 1, 'x');
+    huge.resize(kMaxProfileTextSize + kProfileSaveRoom + 1, 'x');
     const Case cases[] = {
         {"zero byte after the key", std::string("[Win]\r\nFlags=5\r\n\0\x01\x02", 19)},
         {"zero byte first", std::string("\0[Win]\r\nFlags=5\r\n", 17)},
-        {"larger than 1 MiB", huge},
+        {"larger than 1 MiB and the room for a save", huge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
