@@ -61,31 +61,62 @@ int THTMLViewer::DefFontPixels() const
     return std::max(1, static_cast<int>(std::lround(defFontSize_ * 4.0 / 3.0)));
 }
 
-int THTMLViewer::ImageDecodeCount() const { return host_->images.DecodeCount(); }
+int THTMLViewer::ImageDecodeCount() const
+{
+    EnsureLaidOut();
+    return host_->images.DecodeCount();
+}
 
 void THTMLViewer::LoadStrings(const TStringList& lines)
 {
     if (loading_)
         return;
     loading_ = true;
-    std::size_t length = 0;
-    for (const std::string& line : lines)
-        length += line.size() + 1;
-    std::string source;
-    source.reserve(length);
-    for (int i = 0; i < lines.Count(); ++i) {
-        if (i > 0)
-            source += '\n';
-        source += lines[i];
+    // The sample page comes back with the same lines whenever the pointer returns to a colour: the
+    // tree parsed from them still stands.
+    if (!std::equal(lines.begin(), lines.end(), lines_.begin(), lines_.end())) {
+        lines_.assign(lines.begin(), lines.end());
+        std::size_t length = 0;
+        for (const std::string& line : lines_)
+            length += line.size() + 1;
+        std::string source;
+        source.reserve(length);
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            if (i > 0)
+                source += '\n';
+            source += lines_[i];
+        }
+        document_ = html::ParseHtml(source);
     }
-    document_ = html::ParseHtml(source);
+    const bool scrolled = scrollTop_ != 0;
     scrollTop_ = 0;
-    Relayout();
+    if (!isVisible() || layoutPending_) {
+        Relayout();
+    } else {
+        const html::Page before = std::move(page_);
+        const int decodesBefore = ImageDecodeCount();
+        LayOut();
+        if (scrolled || scrollTop_ != 0)
+            update();
+        else
+            UpdateChanges(before, decodesBefore);
+    }
     loading_ = false;
 }
 
 void THTMLViewer::Relayout()
 {
+    if (!isVisible()) {
+        layoutPending_ = true;
+        return;
+    }
+    LayOut();
+    update();
+}
+
+void THTMLViewer::LayOut()
+{
+    layoutPending_ = false;
     html::LayoutParams params;
     params.width = width();
     params.marginWidth = marginWidth_;
@@ -98,7 +129,62 @@ void THTMLViewer::Relayout()
     page_ = html::LayoutPage(document_, params, *host_);
     host_->images.EndPage();
     scrollTop_ = std::clamp(scrollTop_, 0, std::max(0, page_.height - height()));
-    update();
+}
+
+void THTMLViewer::EnsureLaidOut() const
+{
+    // Laying out changes no state a caller can see other than the page it asks for.
+    if (layoutPending_)
+        const_cast<THTMLViewer*>(this)->LayOut();
+}
+
+const html::Page& THTMLViewer::Page() const
+{
+    EnsureLaidOut();
+    return page_;
+}
+
+namespace {
+
+// A text run's glyphs may reach a little past its advance box (bold, overhanging letters).
+QRect TextArea(const html::TextItem& text)
+{
+    const int reach = text.rect.height / 2 + 1;
+    return QRect(text.rect.x - reach, text.rect.y - 1, text.rect.width + 2 * reach, text.rect.height + 2);
+}
+
+QRect Area(const html::Rect& rect) { return QRect(rect.x, rect.y, rect.width, rect.height); }
+
+} // namespace
+
+void THTMLViewer::UpdateChanges(const html::Page& before, int decodesBefore)
+{
+    const html::Page& now = page_;
+    // A new picture behind an image, or a page of another shape: everything is repainted.
+    if (ImageDecodeCount() != decodesBefore || before.fills.size() != now.fills.size() ||
+        before.frames.size() != now.frames.size() || before.images.size() != now.images.size() ||
+        before.texts.size() != now.texts.size()) {
+        update();
+        return;
+    }
+    QRegion changed;
+    for (std::size_t i = 0; i < now.fills.size(); ++i)
+        if (before.fills[i].rect != now.fills[i].rect || before.fills[i].color != now.fills[i].color)
+            changed += Area(before.fills[i].rect) | Area(now.fills[i].rect);
+    for (std::size_t i = 0; i < now.frames.size(); ++i)
+        if (before.frames[i].rect != now.frames[i].rect || before.frames[i].color != now.frames[i].color)
+            changed += Area(before.frames[i].rect) | Area(now.frames[i].rect);
+    for (std::size_t i = 0; i < now.images.size(); ++i)
+        if (before.images[i].rect != now.images[i].rect || before.images[i].image != now.images[i].image)
+            changed += Area(before.images[i].rect) | Area(now.images[i].rect);
+    for (std::size_t i = 0; i < now.texts.size(); ++i) {
+        const html::TextItem& a = before.texts[i];
+        const html::TextItem& b = now.texts[i];
+        if (a.rect != b.rect || a.baseline != b.baseline || a.font != b.font || a.color != b.color || a.text != b.text)
+            changed += TextArea(a) | TextArea(b);
+    }
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 // ---- properties ----------------------------------------------------------------------------
@@ -155,6 +241,7 @@ void THTMLViewer::setImageCacheCount(int count)
 
 void THTMLViewer::paintEvent(QPaintEvent* event)
 {
+    EnsureLaidOut();
     QPainter painter(this);
     const QRect exposed = event->rect();
     painter.fillRect(exposed, defBackground_);
@@ -175,6 +262,15 @@ void THTMLViewer::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Relayout();
+}
+
+void THTMLViewer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (layoutPending_) {
+        LayOut();
+        update();
+    }
 }
 
 void THTMLViewer::focusInEvent(QFocusEvent* event)

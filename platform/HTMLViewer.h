@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace huebox {
 
@@ -62,7 +63,7 @@ public:
     void DeclareEvents(TEventTable& events) override;
 
     // What is shown: the laid-out page, how far it is scrolled, the target under the pointer.
-    const html::Page& Page() const { return page_; }
+    const html::Page& Page() const;
     int ScrollTop() const { return scrollTop_; }
     const std::string& HotSpot() const { return target_; }
     // How many image files were decoded so far (a page loaded again should decode none).
@@ -98,6 +99,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -107,7 +109,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Lays the page out again and repaints it; a hidden viewer does so once it is shown or asked for
+    // its page, so that a viewer being set up property by property lays out once.
     void Relayout();
+    void LayOut();
+    void EnsureLaidOut() const;
+    // Repaints what differs between the page shown before and the one shown now.
+    void UpdateChanges(const html::Page& before, int decodesBefore);
     void UpdateHover(const QPoint& position);
     void SetTarget(std::string target);
     void CheckPointerStillHere();
@@ -115,7 +123,10 @@ private:
 
     std::unique_ptr<THTMLViewerHost> host_;
     html::Document document_;
+    // The lines the document was parsed from.
+    std::vector<std::string> lines_;
     html::Page page_;
+    bool layoutPending_ = false;
     std::string baseFolder_;
     std::string target_;
     QTimer leaveCheck_;

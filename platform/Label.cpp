@@ -18,6 +18,8 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent)
 
 void TLabel::setCaption(const QString& caption)
 {
+    if (caption == text())
+        return;
     setText(caption);
     AdjustToText();
 }
@@ -54,13 +56,41 @@ void TLabel::UpdateAlignment()
 }
 
 // A free-standing label that sizes itself grows and shrinks with its caption; aligned labels keep
-// the size their parent gives them.
+// the size their parent gives them. A label being built from a window description gets its
+// caption, then its font piece by piece, then perhaps an alignment: it is measured once, when it is
+// polished before it is first shown, in its final font.
 void TLabel::AdjustToText()
 {
-    if (!autoSize_ || wordWrap() || GetAlign(this) != TAlign::alNone)
+    if (!autoSize_ || wordWrap() || !testAttribute(Qt::WA_WState_Polished) || GetAlign(this) != TAlign::alNone)
         return;
-    const QFontMetrics metrics(font());
-    resize(std::max(1, metrics.horizontalAdvance(text())), metrics.height());
+    const QSize size = TextSize();
+    if (size != this->size())
+        resize(size);
+}
+
+QSize TLabel::TextSize()
+{
+    // Captions change with the pointer (the colour code) and come back: a few hundred at most.
+    constexpr int kMaxRemembered = 512;
+    if (font() != measuredFont_ || measured_.size() >= kMaxRemembered) {
+        measured_.clear();
+        measuredFont_ = font();
+    }
+    const QString caption = text();
+    if (const auto it = measured_.constFind(caption); it != measured_.cend())
+        return *it;
+    const QFontMetrics metrics(measuredFont_);
+    const QSize size(std::max(1, metrics.horizontalAdvance(caption)), metrics.height());
+    measured_.insert(caption, size);
+    return size;
+}
+
+bool TLabel::event(QEvent* event)
+{
+    const bool result = QLabel::event(event);
+    if (event->type() == QEvent::Polish)
+        AdjustToText();
+    return result;
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event)
