@@ -168,9 +168,16 @@ void THTMLViewer::UpdateChanges(const html::Page& before, int decodesBefore)
         return;
     }
     QRegion changed;
-    for (std::size_t i = 0; i < now.fills.size(); ++i)
-        if (before.fills[i].rect != now.fills[i].rect || before.fills[i].color != now.fills[i].color)
-            changed += Area(before.fills[i].rect) | Area(now.fills[i].rect);
+    for (std::size_t i = 0; i < now.fills.size(); ++i) {
+        const html::FillItem& a = before.fills[i];
+        const html::FillItem& b = now.fills[i];
+        // A cell of the same colour that grows or shrinks (the code's, with the code's width)
+        // changes only where the two boxes differ.
+        if (a.color != b.color)
+            changed += QRegion(Area(a.rect)) | Area(b.rect);
+        else if (a.rect != b.rect)
+            changed += QRegion(Area(a.rect)) ^ Area(b.rect);
+    }
     for (std::size_t i = 0; i < now.frames.size(); ++i)
         if (before.frames[i].rect != now.frames[i].rect || before.frames[i].color != now.frames[i].color)
             changed += Area(before.frames[i].rect) | Area(now.frames[i].rect);

@@ -55,8 +55,8 @@ protected:
 
 private:
     void UpdateAlignment();
-    // The caption's size in the label's font, measured once per caption and font.
-    QSize TextSize();
+    // The size of a caption in the label's font, measured once per caption and font.
+    QSize TextSize(const QString& caption);
 
     TAlignment alignment_ = taLeftJustify;
     TTextLayout layout_ = tlTop;
