@@ -72,19 +72,22 @@ void THTMLViewer::LoadStrings(const TStringList& lines)
     if (loading_)
         return;
     loading_ = true;
-    // The sample page comes back with the same lines whenever the pointer returns to a colour: the
-    // tree parsed from them still stands.
+    // The same lines again keep the tree parsed from them.
+    std::string source;
     if (!std::equal(lines.begin(), lines.end(), lines_.begin(), lines_.end())) {
         lines_.assign(lines.begin(), lines.end());
         std::size_t length = 0;
         for (const std::string& line : lines_)
             length += line.size() + 1;
-        std::string source;
         source.reserve(length);
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             if (i > 0)
                 source += '\n';
             source += lines_[i];
+        }
+        if (ShowRemembered(source)) {
+            loading_ = false;
+            return;
         }
         document_ = html::ParseHtml(source);
     }
@@ -100,8 +103,55 @@ void THTMLViewer::LoadStrings(const TStringList& lines)
             update();
         else
             UpdateChanges(before, decodesBefore);
+        if (!source.empty())
+            Remember(std::move(source));
     }
     loading_ = false;
+}
+
+std::string THTMLViewer::LayoutKey() const
+{
+    return std::to_string(width()) + ' ' + std::to_string(marginWidth_) + ' ' + std::to_string(marginHeight_) + ' ' +
+           std::to_string(DefFontPixels()) + ' ' + std::to_string(defFontColor_.rgb()) + ' ' +
+           defFontName_.toStdString() + '\n' + baseFolder_;
+}
+
+bool THTMLViewer::ShowRemembered(const std::string& source)
+{
+    if (remembered_.empty() || !isVisible() || layoutPending_)
+        return false;
+    const std::string key = LayoutKey();
+    if (key != rememberedKey_) {
+        remembered_.clear();
+        return false;
+    }
+    const auto it = remembered_.find(source);
+    if (it == remembered_.end())
+        return false;
+    document_ = it->second.document;
+    const html::Page before = std::move(page_);
+    page_ = it->second.page;
+    const bool scrolled = scrollTop_ != 0;
+    scrollTop_ = 0;
+    if (scrolled)
+        update();
+    else
+        UpdateChanges(before, ImageDecodeCount());
+    return true;
+}
+
+void THTMLViewer::Remember(std::string source)
+{
+    // Pictures may change on disk between two loads: only pages without them are kept.
+    constexpr std::size_t kMaxRemembered = 256;
+    if (!page_.images.empty())
+        return;
+    std::string key = LayoutKey();
+    if (key != rememberedKey_ || remembered_.size() >= kMaxRemembered) {
+        remembered_.clear();
+        rememberedKey_ = std::move(key);
+    }
+    remembered_.try_emplace(std::move(source), RememberedPage{document_, page_});
 }
 
 void THTMLViewer::Relayout()

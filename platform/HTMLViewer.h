@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace huebox {
@@ -116,6 +117,15 @@ private:
     void EnsureLaidOut() const;
     // Repaints what differs between the page shown before and the one shown now.
     void UpdateChanges(const html::Page& before, int decodesBefore);
+    // Pages shown before, parsed and laid out, by their source: the sample page comes back whenever
+    // the pointer returns to a colour. Kept while the width, margins and default font stay.
+    struct RememberedPage {
+        html::Document document;
+        html::Page page;
+    };
+    std::string LayoutKey() const;
+    bool ShowRemembered(const std::string& source);
+    void Remember(std::string source);
     void UpdateHover(const QPoint& position);
     void SetTarget(std::string target);
     void CheckPointerStillHere();
@@ -127,6 +137,8 @@ private:
     std::vector<std::string> lines_;
     html::Page page_;
     bool layoutPending_ = false;
+    std::unordered_map<std::string, RememberedPage> remembered_;
+    std::string rememberedKey_;
     std::string baseFolder_;
     std::string target_;
     QTimer leaveCheck_;

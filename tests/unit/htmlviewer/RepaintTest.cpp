@@ -72,11 +72,53 @@ TEST_F(Repaint, EachNewSampleShowsWhatACompleteRepaintShows)
     Record(viewer);
     // Neighbours in a row and a column, codes of other widths, no code, the same code again, one
     // that is no colour.
-    const char* codes[] = {"#FF9966", "#FF9933", "#FF6633", "#000000", "#FFFFFF", "", "#CC0000",
-                           "#CC0000", "#ff00FF", "red",     "#0",      "#99CCFF"};
+    const char* codes[] = {"#FF9966", "#FF9933", "#FF6633", "#000000", "#FFFFFF", "",        "#CC0000",
+                           "#CC0000", "#ff00FF", "red",     "#0",      "#99CCFF", "#FF9933", "#000000"};
     for (const char* code : codes) {
         SCOPED_TRACE(code);
         ExpectRepaintCoversTheChange([&] { Load(html::testing::SamplePageLines(code)); }, std::string(code) == "#99CCFF");
+    }
+}
+
+// The page of a colour shown before comes back as it was laid out; once the viewer's margins change,
+// it is laid out afresh.
+TEST_F(Repaint, ASampleShownBeforeIsThePageAFreshViewerLaysOut)
+{
+    SetUpSample("#FFFFFF");
+    Show();
+    auto expectFreshPage = [this](const std::string& code) {
+        SCOPED_TRACE(code + " with margin " + std::to_string(viewer->marginWidth()));
+        THTMLViewer fresh(window.get());
+        fresh.setGeometry(viewer->geometry());
+        fresh.setMarginWidth(viewer->marginWidth());
+        fresh.setMarginHeight(viewer->marginHeight());
+        fresh.setDefFontName("Times New Roman");
+        TStringList lines;
+        for (const std::string& line : html::testing::SamplePageLines(code))
+            lines.Add(line);
+        fresh.LoadStrings(lines);
+        const html::Page& want = fresh.Page();
+        const html::Page& got = viewer->Page();
+        ASSERT_EQ(got.fills.size(), want.fills.size());
+        ASSERT_EQ(got.texts.size(), want.texts.size());
+        for (std::size_t i = 0; i < want.fills.size(); ++i) {
+            EXPECT_TRUE(got.fills[i].rect == want.fills[i].rect) << "fill " << i;
+            EXPECT_TRUE(got.fills[i].color == want.fills[i].color) << "fill " << i;
+        }
+        for (std::size_t i = 0; i < want.texts.size(); ++i) {
+            EXPECT_TRUE(got.texts[i].rect == want.texts[i].rect) << "text " << i;
+            EXPECT_EQ(got.texts[i].text, want.texts[i].text);
+            EXPECT_TRUE(got.texts[i].color == want.texts[i].color) << "text " << i;
+        }
+    };
+    for (const char* code : {"#FF9966", "#000000", "#FF9966", "#000000"}) {
+        Load(html::testing::SamplePageLines(code));
+        expectFreshPage(code);
+    }
+    viewer->setMarginWidth(6);
+    for (const char* code : {"#FF9966", "#000000"}) {
+        Load(html::testing::SamplePageLines(code));
+        expectFreshPage(code);
     }
 }
 
