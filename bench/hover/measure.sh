@@ -2,7 +2,7 @@
 # What a hover change and start-up cost in the real program, beside minimal Qt Widgets windows, all
 # Release builds under Xvfb with openbox, in one run:
 #
-#   bench/hover/measure.sh [changes]        (default 60 hover changes per measurement)
+#   bench/hover/measure.sh [changes]        (default 40 hover changes per measurement)
 #
 # Instructions (valgrind's callgrind, every thread of the program):
 # - start-up: from exec until the window is painted (for Huebox: its palette image on the screen; for
@@ -18,7 +18,7 @@
 # shared machine wander; the instruction counts do not.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-changes=${1:-60}
+changes=${1:-40}
 build=${BUILD_DIR:-$root/build/bench-release}
 if [[ -z "${SKIP_BUILD:-}" ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUEBOX_TESTS=OFF -DHUEBOX_BENCH=ON >/dev/null
