@@ -16,10 +16,52 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent)
     UpdateAlignment();
 }
 
+namespace {
+
+// Text of which every letter sits at the same place whatever follows two letters on: left to
+// right, one line, no complex shaping.
+bool IsPlainLine(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF || c == u'\n' || c == u'\r' || c == u'\t')
+            return false;
+    return true;
+}
+
+} // namespace
+
 void TLabel::setCaption(const QString& caption)
 {
+    const QString before = text();
+    if (caption == before)
+        return;
+    // A shown label that sizes itself to a left-aligned caption (the colour code beside the sample)
+    // repaints only from where the old and the new caption part: QLabel would repaint all of it.
+    const bool partial = isVisible() && updatesEnabled() && autoSize_ && !wordWrap() && alignment_ == taLeftJustify &&
+                         testAttribute(Qt::WA_WState_Polished) && GetAlign(this) == TAlign::alNone &&
+                         IsPlainLine(before) && IsPlainLine(caption);
+    if (!partial) {
+        setText(caption);
+        AdjustToText();
+        return;
+    }
+    qsizetype same = 0;
+    while (same < before.size() && same < caption.size() && before[same] == caption[same])
+        ++same;
+    // Kerning with the next letter, or a ligature, may place the last letters in common otherwise.
+    same = std::max<qsizetype>(0, same - 2);
+    const int from = same == 0 ? 0 : TextSize(caption.left(same)).width();
+    const QSize old = size();
+    setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(caption);
+    // While it resizes, the label leaves its parent only the strip it gives up to repaint.
+    setAttribute(Qt::WA_StaticContents, true);
     AdjustToText();
+    setAttribute(Qt::WA_StaticContents, false);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    // Letters may reach a little past their advance (bold, overhangs).
+    const int reach = height() / 2 + 1;
+    update(QRect(from - reach, 0, std::max(old.width(), width()) - from + 2 * reach, std::max(old.height(), height())) & rect());
 }
 
 void TLabel::setAlignmentValue(TAlignment alignment)
@@ -54,13 +96,40 @@ void TLabel::UpdateAlignment()
 }
 
 // A free-standing label that sizes itself grows and shrinks with its caption; aligned labels keep
-// the size their parent gives them.
+// the size their parent gives them. A label being built from a window description gets its
+// caption, then its font piece by piece, then perhaps an alignment: it is measured once, when it is
+// polished before it is first shown, in its final font.
 void TLabel::AdjustToText()
 {
-    if (!autoSize_ || wordWrap() || GetAlign(this) != TAlign::alNone)
+    if (!autoSize_ || wordWrap() || !testAttribute(Qt::WA_WState_Polished) || GetAlign(this) != TAlign::alNone)
         return;
-    const QFontMetrics metrics(font());
-    resize(std::max(1, metrics.horizontalAdvance(text())), metrics.height());
+    const QSize size = TextSize(text());
+    if (size != this->size())
+        resize(size);
+}
+
+QSize TLabel::TextSize(const QString& caption)
+{
+    // Captions change with the pointer (the colour code) and come back: a few hundred at most.
+    constexpr int kMaxRemembered = 512;
+    if (font() != measuredFont_ || measured_.size() >= kMaxRemembered) {
+        measured_.clear();
+        measuredFont_ = font();
+    }
+    if (const auto it = measured_.constFind(caption); it != measured_.cend())
+        return *it;
+    const QFontMetrics metrics(measuredFont_);
+    const QSize size(std::max(1, metrics.horizontalAdvance(caption)), metrics.height());
+    measured_.insert(caption, size);
+    return size;
+}
+
+bool TLabel::event(QEvent* event)
+{
+    const bool result = QLabel::event(event);
+    if (event->type() == QEvent::Polish)
+        AdjustToText();
+    return result;
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event)

@@ -4,7 +4,10 @@
 
 #include "platform/forms/Component.h"
 
+#include <QFont>
+#include <QHash>
 #include <QLabel>
+#include <QSize>
 #include <string>
 
 namespace huebox {
@@ -45,16 +48,22 @@ public:
     void setAutoSize(bool autoSize);
 
 protected:
+    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void AdjustToText();
 
 private:
     void UpdateAlignment();
+    // The size of a caption in the label's font, measured once per caption and font.
+    QSize TextSize(const QString& caption);
 
     TAlignment alignment_ = taLeftJustify;
     TTextLayout layout_ = tlTop;
     bool autoSize_ = true;
+    // Sizes of the captions shown so far, in measuredFont_.
+    QFont measuredFont_;
+    QHash<QString, QSize> measured_;
 };
 
 // A label whose text carries a one-pixel shadow in a second colour toward the top left.

@@ -1,5 +1,6 @@
 #include "platform/controls/Panel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace huebox {
@@ -27,24 +28,31 @@ void TPanel::UpdateMargins()
     update();
 }
 
-void TPanel::paintEvent(QPaintEvent*)
+void TPanel::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     QRect r = rect();
     const QColor light = Qt::white;
     const QColor dark(0x80, 0x80, 0x80);
+    // Only the lines that cross the exposed area: a small repaint (a label's text over the panel)
+    // draws none or one.
+    const QRect exposed = event->rect();
+    auto line = [&](const QColor& color, int x1, int y1, int x2, int y2) {
+        if (!exposed.intersects(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized()))
+            return;
+        painter.setPen(color);
+        painter.drawLine(x1, y1, x2, y2);
+    };
     auto bevel = [&](TPanelBevel kind) {
         if (kind == bvNone)
             return;
         const QColor topLeft = kind == bvRaised ? light : dark;
         const QColor bottomRight = kind == bvRaised ? dark : light;
         for (int i = 0; i < width_; ++i) {
-            painter.setPen(topLeft);
-            painter.drawLine(r.left(), r.top(), r.right(), r.top());
-            painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
-            painter.setPen(bottomRight);
-            painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-            painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+            line(topLeft, r.left(), r.top(), r.right(), r.top());
+            line(topLeft, r.left(), r.top(), r.left(), r.bottom());
+            line(bottomRight, r.left(), r.bottom(), r.right(), r.bottom());
+            line(bottomRight, r.right(), r.top(), r.right(), r.bottom());
             r.adjust(1, 1, -1, -1);
         }
     };

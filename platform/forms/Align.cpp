@@ -1,13 +1,38 @@
 #include "platform/forms/Align.h"
 
 #include <QEvent>
+#include <QVarLengthArray>
 #include <QWidget>
+
+#include <unordered_map>
 
 namespace huebox {
 
 namespace {
 
-constexpr const char* kAlignProperty = "hueboxAlign";
+// What the alignment code knows about a control: its alignment, and whether it watches its own
+// children. Kept beside the controls rather than in them, so that reading an alignment (labels do
+// on every caption change, the layout for every child) is one hash look-up; an entry goes with its
+// control.
+struct AlignState {
+    TAlign align = TAlign::alNone;
+    bool watched = false;
+};
+
+std::unordered_map<const QObject*, AlignState>& States()
+{
+    // Never destroyed: controls that outlive static destruction may still leave.
+    static auto* states = new std::unordered_map<const QObject*, AlignState>;
+    return *states;
+}
+
+AlignState& StateOf(QObject* control)
+{
+    auto [it, added] = States().try_emplace(control);
+    if (added)
+        QObject::connect(control, &QObject::destroyed, [](QObject* gone) { States().erase(gone); });
+    return it->second;
+}
 
 // Re-runs the layout whenever an aligned child's parent changes size.
 class AlignWatcher : public QObject {
@@ -23,9 +48,10 @@ public:
 
 void Watch(QWidget* parent)
 {
-    if (parent->property("hueboxAlignWatched").toBool())
+    AlignState& state = StateOf(parent);
+    if (state.watched)
         return;
-    parent->setProperty("hueboxAlignWatched", true);
+    state.watched = true;
     parent->installEventFilter(new AlignWatcher(parent));
 }
 
@@ -33,7 +59,7 @@ void Watch(QWidget* parent)
 
 void SetAlign(QWidget* control, TAlign align)
 {
-    control->setProperty(kAlignProperty, static_cast<int>(align));
+    StateOf(control).align = align;
     if (QWidget* parent = control->parentWidget()) {
         Watch(parent);
         Realign(parent);
@@ -42,20 +68,32 @@ void SetAlign(QWidget* control, TAlign align)
 
 TAlign GetAlign(const QWidget* control)
 {
-    return static_cast<TAlign>(control->property(kAlignProperty).toInt());
+    const auto& states = States();
+    const auto it = states.find(control);
+    return it == states.end() ? TAlign::alNone : it->second.align;
 }
 
 void Realign(QWidget* parent)
 {
     QRect rest = parent->contentsRect();
-    const auto children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // The aligned children in child order; placing one may add or remove children, so the list is
+    // taken first.
+    QVarLengthArray<std::pair<QWidget*, TAlign>, 16> children;
+    for (QObject* object : parent->children()) {
+        if (!object->isWidgetType())
+            continue;
+        auto* child = static_cast<QWidget*>(object);
+        const TAlign align = GetAlign(child);
+        if (align != TAlign::alNone)
+            children.append({child, align});
+    }
     auto place = [](QWidget* child, const QRect& r) {
         if (child->geometry() != r)
             child->setGeometry(r);
     };
     auto visibleWith = [&](TAlign align, auto&& action) {
-        for (QWidget* child : children)
-            if (!child->isWindow() && !child->isHidden() && GetAlign(child) == align)
+        for (const auto& [child, childAlign] : children)
+            if (childAlign == align && !child->isWindow() && !child->isHidden())
                 action(child);
     };
     visibleWith(TAlign::alTop, [&](QWidget* c) {

@@ -65,31 +65,113 @@ int THTMLViewer::DefFontPixels() const
     return std::max(1, static_cast<int>(std::lround(defFontSize_ * 4.0 / 3.0)));
 }
 
-int THTMLViewer::ImageDecodeCount() const { return host_->images.DecodeCount(); }
+int THTMLViewer::ImageDecodeCount() const
+{
+    EnsureLaidOut();
+    return host_->images.DecodeCount();
+}
 
 void THTMLViewer::LoadStrings(const TStringList& lines)
 {
     if (loading_)
         return;
     loading_ = true;
-    std::size_t length = 0;
-    for (const std::string& line : lines)
-        length += line.size() + 1;
+    // The same lines again keep the tree parsed from them.
     std::string source;
-    source.reserve(length);
-    for (int i = 0; i < lines.Count(); ++i) {
-        if (i > 0)
-            source += '\n';
-        source += lines[i];
+    if (!std::equal(lines.begin(), lines.end(), lines_.begin(), lines_.end())) {
+        lines_.assign(lines.begin(), lines.end());
+        std::size_t length = 0;
+        for (const std::string& line : lines_)
+            length += line.size() + 1;
+        source.reserve(length);
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            if (i > 0)
+                source += '\n';
+            source += lines_[i];
+        }
+        if (ShowRemembered(source)) {
+            loading_ = false;
+            return;
+        }
+        document_ = html::ParseHtml(source);
     }
-    document_ = html::ParseHtml(source);
+    const bool scrolled = scrollTop_ != 0;
     scrollTop_ = 0;
-    Relayout();
+    if (!isVisible() || layoutPending_) {
+        Relayout();
+    } else {
+        const html::Page before = std::move(page_);
+        const int decodesBefore = ImageDecodeCount();
+        LayOut();
+        if (scrolled || scrollTop_ != 0)
+            update();
+        else
+            UpdateChanges(before, decodesBefore);
+        if (!source.empty())
+            Remember(std::move(source));
+    }
     loading_ = false;
+}
+
+std::string THTMLViewer::LayoutKey() const
+{
+    return std::to_string(width()) + ' ' + std::to_string(marginWidth_) + ' ' + std::to_string(marginHeight_) + ' ' +
+           std::to_string(DefFontPixels()) + ' ' + std::to_string(defFontColor_.rgb()) + ' ' +
+           defFontName_.toStdString() + '\n' + baseFolder_;
+}
+
+bool THTMLViewer::ShowRemembered(const std::string& source)
+{
+    if (remembered_.empty() || !isVisible() || layoutPending_)
+        return false;
+    const std::string key = LayoutKey();
+    if (key != rememberedKey_) {
+        remembered_.clear();
+        return false;
+    }
+    const auto it = remembered_.find(source);
+    if (it == remembered_.end())
+        return false;
+    document_ = it->second.document;
+    const html::Page before = std::move(page_);
+    page_ = it->second.page;
+    keyboard_->PageChanged();
+    const bool scrolled = scrollTop_ != 0;
+    scrollTop_ = 0;
+    if (scrolled)
+        update();
+    else
+        UpdateChanges(before, ImageDecodeCount());
+    return true;
+}
+
+void THTMLViewer::Remember(std::string source)
+{
+    // Pictures may change on disk between two loads: only pages without them are kept.
+    constexpr std::size_t kMaxRemembered = 256;
+    if (!page_.images.empty())
+        return;
+    std::string key = LayoutKey();
+    if (key != rememberedKey_ || remembered_.size() >= kMaxRemembered) {
+        remembered_.clear();
+        rememberedKey_ = std::move(key);
+    }
+    remembered_.try_emplace(std::move(source), RememberedPage{document_, page_});
 }
 
 void THTMLViewer::Relayout()
 {
+    if (!isVisible()) {
+        layoutPending_ = true;
+        return;
+    }
+    LayOut();
+    update();
+}
+
+void THTMLViewer::LayOut()
+{
+    layoutPending_ = false;
     html::LayoutParams params;
     params.width = width();
     params.marginWidth = marginWidth_;
@@ -102,8 +184,70 @@ void THTMLViewer::Relayout()
     page_ = html::LayoutPage(document_, params, *host_);
     host_->images.EndPage();
     scrollTop_ = std::clamp(scrollTop_, 0, std::max(0, page_.height - height()));
-    update();
     keyboard_->PageChanged();
+}
+
+void THTMLViewer::EnsureLaidOut() const
+{
+    // Laying out changes no state a caller can see other than the page it asks for.
+    if (layoutPending_)
+        const_cast<THTMLViewer*>(this)->LayOut();
+}
+
+const html::Page& THTMLViewer::Page() const
+{
+    EnsureLaidOut();
+    return page_;
+}
+
+namespace {
+
+// A text run's glyphs may reach a little past its advance box (bold, overhanging letters).
+QRect TextArea(const html::TextItem& text)
+{
+    const int reach = text.rect.height / 2 + 1;
+    return QRect(text.rect.x - reach, text.rect.y - 1, text.rect.width + 2 * reach, text.rect.height + 2);
+}
+
+QRect Area(const html::Rect& rect) { return QRect(rect.x, rect.y, rect.width, rect.height); }
+
+} // namespace
+
+void THTMLViewer::UpdateChanges(const html::Page& before, int decodesBefore)
+{
+    const html::Page& now = page_;
+    // A new picture behind an image, or a page of another shape: everything is repainted.
+    if (ImageDecodeCount() != decodesBefore || before.fills.size() != now.fills.size() ||
+        before.frames.size() != now.frames.size() || before.images.size() != now.images.size() ||
+        before.texts.size() != now.texts.size()) {
+        update();
+        return;
+    }
+    QRegion changed;
+    for (std::size_t i = 0; i < now.fills.size(); ++i) {
+        const html::FillItem& a = before.fills[i];
+        const html::FillItem& b = now.fills[i];
+        // A cell of the same colour that grows or shrinks (the code's, with the code's width)
+        // changes only where the two boxes differ.
+        if (a.color != b.color)
+            changed += QRegion(Area(a.rect)) | Area(b.rect);
+        else if (a.rect != b.rect)
+            changed += QRegion(Area(a.rect)) ^ Area(b.rect);
+    }
+    for (std::size_t i = 0; i < now.frames.size(); ++i)
+        if (before.frames[i].rect != now.frames[i].rect || before.frames[i].color != now.frames[i].color)
+            changed += Area(before.frames[i].rect) | Area(now.frames[i].rect);
+    for (std::size_t i = 0; i < now.images.size(); ++i)
+        if (before.images[i].rect != now.images[i].rect || before.images[i].image != now.images[i].image)
+            changed += Area(before.images[i].rect) | Area(now.images[i].rect);
+    for (std::size_t i = 0; i < now.texts.size(); ++i) {
+        const html::TextItem& a = before.texts[i];
+        const html::TextItem& b = now.texts[i];
+        if (a.rect != b.rect || a.baseline != b.baseline || a.font != b.font || a.color != b.color || a.text != b.text)
+            changed += TextArea(a) | TextArea(b);
+    }
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 // ---- properties ----------------------------------------------------------------------------
@@ -160,6 +304,7 @@ void THTMLViewer::setImageCacheCount(int count)
 
 void THTMLViewer::paintEvent(QPaintEvent* event)
 {
+    EnsureLaidOut();
     QPainter painter(this);
     const QRect exposed = event->rect();
     painter.fillRect(exposed, defBackground_);
@@ -181,6 +326,15 @@ void THTMLViewer::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Relayout();
+}
+
+void THTMLViewer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (layoutPending_) {
+        LayOut();
+        update();
+    }
 }
 
 void THTMLViewer::focusInEvent(QFocusEvent* event)

@@ -15,6 +15,8 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace huebox {
 
@@ -63,7 +65,7 @@ public:
     void DeclareEvents(TEventTable& events) override;
 
     // What is shown: the laid-out page, how far it is scrolled, the target under the pointer.
-    const html::Page& Page() const { return page_; }
+    const html::Page& Page() const;
     int ScrollTop() const { return scrollTop_; }
     const std::string& HotSpot() const { return target_; }
     // How many image files were decoded so far (a page loaded again should decode none).
@@ -106,6 +108,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -115,7 +118,22 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Lays the page out again and repaints it; a hidden viewer does so once it is shown or asked for
+    // its page, so that a viewer being set up property by property lays out once.
     void Relayout();
+    void LayOut();
+    void EnsureLaidOut() const;
+    // Repaints what differs between the page shown before and the one shown now.
+    void UpdateChanges(const html::Page& before, int decodesBefore);
+    // Pages shown before, parsed and laid out, by their source: the sample page comes back whenever
+    // the pointer returns to a colour. Kept while the width, margins and default font stay.
+    struct RememberedPage {
+        html::Document document;
+        html::Page page;
+    };
+    std::string LayoutKey() const;
+    bool ShowRemembered(const std::string& source);
+    void Remember(std::string source);
     void UpdateHover(const QPoint& position);
     void SetTarget(std::string target);
     void CheckPointerStillHere();
@@ -124,7 +142,12 @@ private:
     std::unique_ptr<THTMLViewerHost> host_;
     std::unique_ptr<THTMLViewerKeyboard> keyboard_;
     html::Document document_;
+    // The lines the document was parsed from.
+    std::vector<std::string> lines_;
     html::Page page_;
+    bool layoutPending_ = false;
+    std::unordered_map<std::string, RememberedPage> remembered_;
+    std::string rememberedKey_;
     std::string baseFolder_;
     std::string target_;
     QTimer leaveCheck_;

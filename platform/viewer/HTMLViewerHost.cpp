@@ -89,8 +89,32 @@ void THTMLViewerPainter::DrawImage(const html::Rect& rect, html::ImageId image)
     painter_.drawImage(ToQRect(rect), *picture);
 }
 
+namespace {
+
+// Spaces and no-break spaces (UTF-8 C2 A0) only: such a run leaves no ink unless it is underlined.
+bool IsBlank(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ')
+            continue;
+        if (text[i] == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void THTMLViewerPainter::DrawText(int x, int baseline, html::FontId font, html::Rgb color, std::string_view text)
 {
+    if (IsBlank(text)) {
+        const QFont& qfont = host_.QtFont(font);
+        if (!qfont.underline() && !qfont.overline() && !qfont.strikeOut())
+            return;
+    }
     if (font != font_) {
         painter_.setFont(host_.QtFont(font));
         font_ = font;

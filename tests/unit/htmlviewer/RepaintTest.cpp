@@ -1,0 +1,172 @@
+// A page loaded into a shown viewer repaints only what changed; every pixel that a complete
+// rendering shows changed lies in what was repainted, so the window shows what it would after a
+// complete repaint.
+#include "tests/unit/htmlviewer/ViewerFixture.h"
+
+#include <QPaintEvent>
+
+namespace huebox::testing {
+namespace {
+
+// Writes down, in window coordinates, every area painted while it records.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+    bool recording = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (recording && event->type() == QEvent::Paint) {
+            auto* widget = static_cast<QWidget*>(watched);
+            painted += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(widget->window(), QPoint()));
+        }
+        return false;
+    }
+};
+
+class Repaint : public ViewerFixture {
+protected:
+    // Renders the window completely (no painting is recorded meanwhile).
+    QImage Rendered() { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // Runs the change, lets the window repaint what it asks to, and checks that every pixel in which
+    // the complete rendering before and after differ was repainted.
+    template <class Change>
+    void ExpectRepaintCoversTheChange(Change&& change, bool expectDifference)
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QImage before = Rendered();
+        recorder.painted = QRegion();
+        recorder.recording = true;
+        change();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        recorder.recording = false;
+        const QImage after = Rendered();
+        int differing = 0;
+        int missed = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y)) {
+                    ++differing;
+                    if (!recorder.painted.contains(QPoint(x, y)))
+                        ++missed;
+                }
+        EXPECT_EQ(missed, 0) << "pixels that changed but were not repainted, of " << differing;
+        if (expectDifference)
+            EXPECT_GT(differing, 0);
+    }
+
+    void Record(QWidget* widget) { widget->installEventFilter(&recorder); }
+
+    PaintRecorder recorder;
+};
+
+TEST_F(Repaint, EachNewSampleShowsWhatACompleteRepaintShows)
+{
+    SetUpSample("#FFFFFF");
+    Show();
+    Record(window.get());
+    Record(viewer);
+    // Neighbours in a row and a column, codes of other widths, no code, the same code again, one
+    // that is no colour.
+    const char* codes[] = {"#FF9966", "#FF9933", "#FF6633", "#000000", "#FFFFFF", "",        "#CC0000",
+                           "#CC0000", "#ff00FF", "red",     "#0",      "#99CCFF", "#FF9933", "#000000"};
+    for (const char* code : codes) {
+        SCOPED_TRACE(code);
+        ExpectRepaintCoversTheChange([&] { Load(html::testing::SamplePageLines(code)); }, std::string(code) == "#99CCFF");
+    }
+}
+
+// The page of a colour shown before comes back as it was laid out; once the viewer's margins change,
+// it is laid out afresh.
+TEST_F(Repaint, ASampleShownBeforeIsThePageAFreshViewerLaysOut)
+{
+    SetUpSample("#FFFFFF");
+    Show();
+    auto expectFreshPage = [this](const std::string& code) {
+        SCOPED_TRACE(code + " with margin " + std::to_string(viewer->marginWidth()));
+        THTMLViewer fresh(window.get());
+        fresh.setGeometry(viewer->geometry());
+        fresh.setMarginWidth(viewer->marginWidth());
+        fresh.setMarginHeight(viewer->marginHeight());
+        fresh.setDefFontName("Times New Roman");
+        TStringList lines;
+        for (const std::string& line : html::testing::SamplePageLines(code))
+            lines.Add(line);
+        fresh.LoadStrings(lines);
+        const html::Page& want = fresh.Page();
+        const html::Page& got = viewer->Page();
+        ASSERT_EQ(got.fills.size(), want.fills.size());
+        ASSERT_EQ(got.texts.size(), want.texts.size());
+        for (std::size_t i = 0; i < want.fills.size(); ++i) {
+            EXPECT_TRUE(got.fills[i].rect == want.fills[i].rect) << "fill " << i;
+            EXPECT_TRUE(got.fills[i].color == want.fills[i].color) << "fill " << i;
+        }
+        for (std::size_t i = 0; i < want.texts.size(); ++i) {
+            EXPECT_TRUE(got.texts[i].rect == want.texts[i].rect) << "text " << i;
+            EXPECT_EQ(got.texts[i].text, want.texts[i].text);
+            EXPECT_TRUE(got.texts[i].color == want.texts[i].color) << "text " << i;
+        }
+    };
+    for (const char* code : {"#FF9966", "#000000", "#FF9966", "#000000"}) {
+        Load(html::testing::SamplePageLines(code));
+        expectFreshPage(code);
+    }
+    viewer->setMarginWidth(6);
+    for (const char* code : {"#FF9966", "#000000"}) {
+        Load(html::testing::SamplePageLines(code));
+        expectFreshPage(code);
+    }
+}
+
+TEST_F(Repaint, ThePaletteLoadedAgainOrWithAnotherPictureShowsWhatACompleteRepaintShows)
+{
+    SetUpPalette();
+    Show();
+    Record(window.get());
+    Record(viewer);
+    ExpectRepaintCoversTheChange([&] { Load(html::testing::PalettePageLines()); }, false);
+    // The picture's file changes under the same page: it is read again and shown.
+    QImage other = PaletteImage();
+    other.fill(Qt::red);
+    ASSERT_TRUE(other.save(folder.filePath("temp.gif"), "PNG"));
+    ExpectRepaintCoversTheChange([&] { Load(html::testing::PalettePageLines()); }, true);
+}
+
+TEST_F(Repaint, HoverEventsComeInTheSameOrderWhileTheSampleIsReloadedFromTheHandler)
+{
+    SetUpPalette();
+    // A second viewer shows the sample of whatever the pointer covers, as the main window does.
+    auto* sample = new THTMLViewer(window.get());
+    sample->setGeometry(300, 0, 135, 26);
+    sample->setMarginWidth(0);
+    sample->setMarginHeight(0);
+    viewer->OnHotSpotCovered.Set([this, sample](QObject*, const std::string& target) {
+        events.push_back("covered " + target);
+        TStringList lines;
+        for (const std::string& line : html::testing::SamplePageLines(target))
+            lines.Add(line);
+        sample->LoadStrings(lines);
+    });
+    Show();
+    Record(window.get());
+    Record(viewer);
+    Record(sample);
+    ExpectRepaintCoversTheChange(
+        [&] {
+            MoveTo(ImagePoint(2 + 5, 2 + 5));
+            MoveTo(ImagePoint(2 + 7, 2 + 5));
+            MoveTo(ImagePoint(2 + 12 + 5, 2 + 5));
+            MoveTo(ImagePoint(2 + 12 + 5, 2 + 12 + 5));
+            MoveTo(ImagePoint(2 + 5, 2 + 5));
+            MoveElsewhere();
+        },
+        true);
+    EXPECT_EQ(events, (Events{"covered #FFFFFF", "covered #FFFFCC", "covered #FF9900", "covered #FFFFFF", "covered "}));
+}
+
+} // namespace
+} // namespace huebox::testing
