@@ -219,7 +219,8 @@ e2e_new_home()
 
 HUEBOX_RUNS=0
 
-# Starts huebox in the current home; sets HUEBOX_PID, HUEBOX_OUT and HUEBOX_ERR (its output files).
+# e2e_start_huebox [ARGS...]: starts huebox (with those arguments) in the current home; sets
+# HUEBOX_PID, HUEBOX_OUT and HUEBOX_ERR (its output files).
 # With HUEBOX_RUN_AS set to a user id, the program runs as that user (the caller being root), so that
 # file permissions hold for it.
 e2e_start_huebox()
@@ -231,7 +232,7 @@ e2e_start_huebox()
     if [[ -n "${HUEBOX_RUN_AS:-}" ]]; then
         as=(setpriv "--reuid=$HUEBOX_RUN_AS" "--regid=$HUEBOX_RUN_AS" --clear-groups)
     fi
-    (cd "$HUEBOX_HOME" && ASAN_OPTIONS=detect_leaks=0 exec "${as[@]}" "$HUEBOX") >"$HUEBOX_OUT" 2>"$HUEBOX_ERR" &
+    (cd "$HUEBOX_HOME" && ASAN_OPTIONS=detect_leaks=0 exec "${as[@]}" "$HUEBOX" "$@") >"$HUEBOX_OUT" 2>"$HUEBOX_ERR" &
     HUEBOX_PID=$!
     e2e_track "$HUEBOX_PID"
     e2e_log "huebox started (pid $HUEBOX_PID)"

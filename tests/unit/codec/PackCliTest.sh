@@ -1,8 +1,9 @@
 #!/bin/sh
-# Runs huebox-pack on real files as a user would: PackCliTest.sh <huebox-pack> <scratch folder>
+# Runs huebox-pack on real files as a user would: PackCliTest.sh <huebox-pack> <scratch folder> <version>
 set -u
 PACK=$1
 WORK=$2
+VERSION=$3
 failures=0
 
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -80,6 +81,74 @@ pack_fails "usage" pack "$WORK/twelve.txt" "$WORK/new.out"
 pack_fails "usage"
 expect_hex "$WORK/kept.out" 6b657074
 expect_only twelve.txt twelve.pmcs binary.pmcs cut.pmcs kept.out trailing.pmcs
+
+# pack_exit CODE ARGS...: must end with that exit code; its output stays in $WORK/stdout and stderr.
+pack_exit() {
+    code=$1
+    shift
+    "$PACK" "$@" >"$WORK/stdout" 2>"$WORK/stderr"
+    status=$?
+    if [ "$status" -ne "$code" ]; then fail "'$*' ended with $status, expected $code: $(cat "$WORK/stderr")"; fi
+}
+
+# Help and version: standard output, exit 0; wrong arguments: one line, exit 2.
+for option in --help -h; do
+    pack_exit 0 "$option"
+    if ! grep -q '^Usage: huebox-pack compress IN OUT' "$WORK/stdout"; then fail "$option printed: $(cat "$WORK/stdout")"; fi
+    if [ -s "$WORK/stderr" ]; then fail "$option wrote to standard error"; fi
+done
+pack_exit 0 compress a b --help
+if ! grep -q '^Usage:' "$WORK/stdout"; then fail "--help after the operands was not honoured"; fi
+pack_exit 0 --version
+if [ "$(cat "$WORK/stdout")" != "huebox-pack $VERSION" ]; then fail "--version printed '$(cat "$WORK/stdout")', expected 'huebox-pack $VERSION'"; fi
+for args in "--frobnicate" "-x compress a b" "compress a" "compress a b c" "pack a b" ""; do
+    # shellcheck disable=SC2086 # the words of each case are the arguments
+    pack_exit 2 $args
+    if [ "$(wc -l <"$WORK/stderr")" -ne 1 ] || ! grep -q 'usage: huebox-pack' "$WORK/stderr"; then
+        fail "'$args': expected one usage line, got: $(cat "$WORK/stderr")"
+    fi
+    if [ -s "$WORK/stdout" ]; then fail "'$args' wrote to standard output"; fi
+done
+pack_exit 2 --frobnicate
+if ! grep -qF "unknown option '--frobnicate'" "$WORK/stderr"; then fail "the unknown option is not named: $(cat "$WORK/stderr")"; fi
+
+# Standard input and output ("-"), pipes and a named pipe: the same bytes as through files.
+S="$WORK/streams"
+mkdir -p "$S"
+cp "$PACK" "$S/input"
+"$PACK" compress "$S/input" "$S/file.pmcs"
+cat "$S/input" | "$PACK" compress - - | "$PACK" decompress - "$S/piped.out"
+expect_same "$S/input" "$S/piped.out"
+"$PACK" compress "$S/input" - >"$S/stdout.pmcs"
+expect_same "$S/file.pmcs" "$S/stdout.pmcs"
+cat "$S/input" | "$PACK" compress - "$S/stdin.pmcs"
+expect_same "$S/file.pmcs" "$S/stdin.pmcs"
+"$PACK" decompress - - <"$S/file.pmcs" >"$S/stdout.out"
+expect_same "$S/input" "$S/stdout.out"
+mkfifo "$S/fifo"
+cat "$S/input" >"$S/fifo" &
+"$PACK" compress "$S/fifo" "$S/fifo.pmcs"
+wait
+expect_same "$S/file.pmcs" "$S/fifo.pmcs"
+: | "$PACK" compress - "$S/empty.pmcs"
+expect_hex "$S/empty.pmcs" 504d4353313000000000
+printf -- '-' >"$S/-dash"
+(cd "$S" && "$PACK" compress -- -dash dash.pmcs && "$PACK" decompress -- dash.pmcs -dash.out)
+expect_same "$S/-dash" "$S/-dash.out"
+
+# A failure sends nothing to standard output, and says which stream it was.
+head -c 5000 "$S/file.pmcs" >"$S/cut.pmcs"
+pack_exit 1 decompress "$S/cut.pmcs" -
+if [ -s "$WORK/stdout" ]; then fail "a failed decompression wrote $(wc -c <"$WORK/stdout") bytes to standard output"; fi
+pack_fails "standard input: Stream read error" decompress - "$S/cut.out" <"$S/cut.pmcs"
+if [ -e "$S/cut.out" ]; then fail "a failed decompression from standard input left its OUT"; fi
+if [ -w /dev/full ]; then
+    "$PACK" compress "$S/input" - >/dev/full 2>"$WORK/stderr"
+    status=$?
+    if [ "$status" -ne 1 ] || ! grep -qF "standard output: Stream write error" "$WORK/stderr"; then
+        fail "a full standard output: exit $status, '$(cat "$WORK/stderr")'"
+    fi
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)" >&2

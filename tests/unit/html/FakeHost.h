@@ -33,7 +33,10 @@ public:
 
     void AddImage(const std::string& path, int width, int height)
     {
-        images[path] = ImageInfo{static_cast<ImageId>(images.size()), width, height};
+        // The id is taken before operator[] can add the entry; in one expression GCC's optimised
+        // build counted the new entry too.
+        const auto id = static_cast<ImageId>(images.size());
+        images[path] = ImageInfo{id, width, height};
     }
 
     FontId Font(const FontSpec& spec) override
