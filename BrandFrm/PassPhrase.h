@@ -1,16 +1,12 @@
 #pragma once
 // The pass phrase that unlocks the branding dialog, and its test.
 
-#include <string>
 #include <string_view>
 
 namespace huebox {
 
 // The pass phrase this program was built with.
 std::string_view BrandingPassPhrase();
-
-// The text with the ASCII letters a-z made A-Z; every other byte stays as it is.
-std::string UpperCaseAscii(std::string_view text);
 
 // Whether the typed text is the pass phrase: whole strings, byte for byte, the letters a-z
 // without regard to case. Nothing is trimmed.

@@ -4,6 +4,7 @@
 #include "BrandFrm/PassPhrase.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Panel.h"
+#include "platform/core/Ascii.h"
 
 #include <QTest>
 
@@ -11,10 +12,10 @@ using namespace huebox;
 
 TEST(PassPhrase, OnlyAsciiLettersAreUpperCased)
 {
-    EXPECT_EQ(UpperCaseAscii("azAZ09 ~`{}@[_"), "AZAZ09 ~`{}@[_");
+    EXPECT_EQ(AsciiUpperCase("azAZ09 ~`{}@[_"), "AZAZ09 ~`{}@[_");
     // Bytes outside ASCII stay as they are, whatever the locale would make of them.
-    EXPECT_EQ(UpperCaseAscii("\xC3\xA9\xC3\x9F\xE0\xFF"), "\xC3\xA9\xC3\x9F\xE0\xFF");
-    EXPECT_EQ(UpperCaseAscii(std::string("a\0b", 3)), std::string("A\0B", 3));
+    EXPECT_EQ(AsciiUpperCase("\xC3\xA9\xC3\x9F\xE0\xFF"), "\xC3\xA9\xC3\x9F\xE0\xFF");
+    EXPECT_EQ(AsciiUpperCase(std::string("a\0b", 3)), std::string("A\0B", 3));
 }
 
 TEST(PassPhrase, WholeStringComparedWithoutLetterCase)
@@ -32,7 +33,7 @@ TEST(PassPhrase, WholeStringComparedWithoutLetterCase)
     const Case cases[] = {
         {phrase, true},
         {lower, true},
-        {UpperCaseAscii(phrase), true},
+        {AsciiUpperCase(phrase), true},
         {phrase + " ", false},
         {" " + phrase, false},
         {phrase.substr(0, phrase.size() - 1), false},
