@@ -12,12 +12,7 @@ source "$(dirname "$0")/lib.sh"
 file=$1 kind=$2
 shift 2
 faults_begin "$@"
-case $file in
-    recent) target=$RECENT_FILE ;;
-    placement) target=$PLACEMENT_FILE ;;
-    branding) target=$BRANDING_FILE ;;
-    *) e2e_die "unknown file '$file'" ;;
-esac
+target=$(faults_stored_file "$file") || exit 1
 case $kind in
     garbage) printf 'not a colour\r\n[Section\r\n=value=\r\nLeft=<b>&amp;</b>\r\n' >"$target" ;;
     binary) faults_binary >"$target" ;;

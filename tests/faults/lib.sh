@@ -33,6 +33,17 @@ faults_begin()
     fi
 }
 
+# The path of one of the program's stored files, by its short name: recent, placement or branding.
+faults_stored_file()
+{
+    case $1 in
+        recent) echo "$RECENT_FILE" ;;
+        placement) echo "$PLACEMENT_FILE" ;;
+        branding) echo "$BRANDING_FILE" ;;
+        *) e2e_die "unknown file '$1'" ;;
+    esac
+}
+
 # Hands the home and the program's folder to the user the program runs as (after the scenario has
 # put its files in place).
 faults_hand_over()

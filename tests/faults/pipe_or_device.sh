@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One of the program's stored files is a named pipe, or a link to a device that never ends:
-#   special_file.sh FILE KIND HUEBOX
+#   pipe_or_device.sh FILE KIND HUEBOX
 # FILE: recent (edLstCol.Dat), placement (huebox.pos) or branding (ed~.dlx beside the program);
 # KIND: pipe (a named pipe nobody writes to) or zero (a symbolic link to /dev/zero).
 # Such a file is no file of the program's: the window shows within seconds without an error box, as
@@ -11,12 +11,7 @@ source "$(dirname "$0")/lib.sh"
 file=$1 kind=$2
 shift 2
 faults_begin "$@"
-case $file in
-    recent) target=$RECENT_FILE ;;
-    placement) target=$PLACEMENT_FILE ;;
-    branding) target=$BRANDING_FILE ;;
-    *) e2e_die "unknown file '$file'" ;;
-esac
+target=$(faults_stored_file "$file") || exit 1
 case $kind in
     pipe) mkfifo "$target" ;;
     zero) ln -s /dev/zero "$target" ;;

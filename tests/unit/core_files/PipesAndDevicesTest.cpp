@@ -117,7 +117,7 @@ TEST(ReplaceThroughLinks, AnythingButARegularFileIsRefusedAndLeftInPlace)
     EXPECT_EQ(entries, (std::vector<std::string>{"empty folder", "loop", "pipe", "to-null"}));
 }
 
-TEST(ReadSpecialFiles, PipesAndDevicesAreNeitherWaitedOnNorRead)
+TEST(ReadPipesAndDevices, PipesAndDevicesAreNeitherWaitedOnNorRead)
 {
     TempFolder folder;
     const std::string pipe = folder / "pipe";
