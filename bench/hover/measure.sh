@@ -10,12 +10,13 @@
 #   shows it;
 # - per hover change: the pointer moves from cell centre to cell centre across the palette, one move
 #   at a time at a steady pace; the same time with the pointer resting on a cell is measured too and
-#   taken off, so what remains is the changes' own cost and not the timers that run meanwhile. The
-#   same moves inside one cell (no change) and over the labels of a minimal window of the same size
-#   (bench/hover/MinimalLabels.cpp) are measured alike.
+#   taken off, so what remains is the changes' own cost and not the timers that run meanwhile. A
+#   change is measured the first time over the path (each colour new to the window) and again
+#   after a minute over it. The same moves inside one cell (no change) and over the labels of a
+#   minimal window of the same size (bench/hover/MinimalLabels.cpp) are measured alike.
 # CPU time: the same moves on the program running natively, from the scheduler's count of the time
-# the main thread ran (/proc/PID/task/PID/schedstat), resting time taken off likewise. Times on a
-# shared machine wander; the instruction counts do not.
+# the main thread ran (/proc/PID/task/PID/schedstat), resting time taken off likewise, the median of
+# three rounds. Times on a shared machine wander; the instruction counts do not.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 changes=${1:-40}
@@ -107,36 +108,53 @@ label_path()
     done
 }
 
-# measure_instructions PID WIN PACE POINTS...: instructions per move, resting time taken off.
+# measure_instructions PID WIN PACE WARM POINTS...: instructions per move, resting time taken off,
+# as "FIRST AGAIN": over the path the first time (every colour new to the window), and once more
+# after going over it until WARM seconds have passed since the first move. The promotion line above
+# the chart changes on a hover at most every 15 seconds, its first drawing of each of its four
+# texts costing about half a million instructions: a minute's warming covers all four.
 measure_instructions()
 {
-    local pid=$1 win=$2 pace=$3 moved rested seconds
-    shift 3
+    local pid=$1 win=$2 pace=$3 warm=$4 first moved rested seconds start=$SECONDS
+    shift 4
     seconds=$(awk -v n=$# -v p="$pace" 'BEGIN { print n * p }')
-    # Once over the whole path first: glyphs drawn for the first time and caches filling up are
-    # start-up costs, not a change's.
+    zero "$pid"
     moves "$win" "$pace" "$@" && sleep 2
+    first=$(dump "$pid" first)
+    while ((SECONDS - start < warm)); do
+        moves "$win" "$pace" "$@"
+    done
+    sleep 2
     zero "$pid"
     moves "$win" "$pace" "$@" && sleep 2
     moved=$(dump "$pid" moved)
     zero "$pid"
     rest "$win" "$seconds" && sleep 2
     rested=$(dump "$pid" rested)
-    awk -v m="$moved" -v r="$rested" -v n=$# 'BEGIN { printf "%d", (m - r) / n }'
+    awk -v f="$first" -v m="$moved" -v r="$rested" -v n=$# 'BEGIN { printf "%d %d\n", (f - r) / n, (m - r) / n }'
 }
+# measure_cpu PID WIN PACE WARM POINTS...: main-thread microseconds per move, resting time taken
+# off; the median of three rounds, since times wander.
 measure_cpu()
 {
-    local pid=$1 win=$2 pace=$3 before moved rested seconds
-    shift 3
+    local pid=$1 win=$2 pace=$3 warm=$4 before moved rested seconds start=$SECONDS round results=()
+    shift 4
     seconds=$(awk -v n=$# -v p="$pace" 'BEGIN { print n * p }')
-    moves "$win" "$pace" "$@" && sleep 1
-    before=$(cpu_ns "$pid")
-    moves "$win" "$pace" "$@" && sleep 1
-    moved=$(($(cpu_ns "$pid") - before))
-    before=$(cpu_ns "$pid")
-    rest "$win" "$seconds" && sleep 1
-    rested=$(($(cpu_ns "$pid") - before))
-    awk -v m="$moved" -v r="$rested" -v n=$# 'BEGIN { printf "%.1f", (m - r) / n / 1000 }'
+    moves "$win" "$pace" "$@"
+    while ((SECONDS - start < warm)); do
+        moves "$win" "$pace" "$@"
+    done
+    sleep 1
+    for round in 1 2 3; do
+        before=$(cpu_ns "$pid")
+        moves "$win" "$pace" "$@" && sleep 1
+        moved=$(($(cpu_ns "$pid") - before))
+        before=$(cpu_ns "$pid")
+        rest "$win" "$seconds" && sleep 1
+        rested=$(($(cpu_ns "$pid") - before))
+        results+=("$(awk -v m="$moved" -v r="$rested" -v n=$# 'BEGIN { printf "%.1f", (m - r) / n / 1000 }')")
+    done
+    printf '%s\n' "${results[@]}" | sort -n | sed -n 2p
 }
 
 # Warm the caches and find the palette once with a native run.
@@ -155,8 +173,8 @@ e2e_wait_until "$E2E_TIMEOUT" painted_huebox "$WIN" || e2e_die "huebox never pai
 h_start=$(dump "$PID" startup)
 mapfile -t cells < <(cell_path)
 mapfile -t still < <(still_path)
-h_change=$(measure_instructions "$PID" "$WIN" "$slow" "${cells[@]}")
-h_still=$(measure_instructions "$PID" "$WIN" "$slow" "${still[@]}")
+read -r h_first h_change < <(measure_instructions "$PID" "$WIN" "$slow" 61 "${cells[@]}")
+read -r _ h_still < <(measure_instructions "$PID" "$WIN" "$slow" 0 "${still[@]}")
 e2e_stop_pid "$PID"
 
 # --- the minimal windows under callgrind ----------------------------------------------------------
@@ -167,25 +185,25 @@ e2e_stop_pid "$PID"
 start "$labels" "Minimal Labels" valgrind
 e2e_wait_until "$E2E_TIMEOUT" painted_minimal "$WIN" || e2e_die "the minimal labels never painted"
 mapfile -t lcells < <(label_path "$menu_h")
-m_move=$(measure_instructions "$PID" "$WIN" "$slow" "${lcells[@]}")
+read -r _ m_move < <(measure_instructions "$PID" "$WIN" "$slow" 0 "${lcells[@]}")
 e2e_stop_pid "$PID"
 
 # --- CPU time, natively ---------------------------------------------------------------------------
 start "$huebox" "$HUEBOX_CAPTION"
 e2e_wait_until "$E2E_TIMEOUT" painted_huebox "$WIN" || e2e_die "huebox never painted"
-h_cpu=$(measure_cpu "$PID" "$WIN" "$fast" "${cells[@]}" "${cells[@]}" "${cells[@]}")
-h_cpu_still=$(measure_cpu "$PID" "$WIN" "$fast" "${still[@]}" "${still[@]}" "${still[@]}")
+h_cpu=$(measure_cpu "$PID" "$WIN" "$fast" 61 "${cells[@]}" "${cells[@]}" "${cells[@]}")
+h_cpu_still=$(measure_cpu "$PID" "$WIN" "$fast" 0 "${still[@]}" "${still[@]}" "${still[@]}")
 e2e_stop_pid "$PID"
 start "$labels" "Minimal Labels"
 e2e_wait_until "$E2E_TIMEOUT" painted_minimal "$WIN" || e2e_die "the minimal labels never painted"
-m_cpu=$(measure_cpu "$PID" "$WIN" "$fast" "${lcells[@]}" "${lcells[@]}" "${lcells[@]}")
+m_cpu=$(measure_cpu "$PID" "$WIN" "$fast" 0 "${lcells[@]}" "${lcells[@]}" "${lcells[@]}")
 e2e_stop_pid "$PID"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 printf 'hover changes per measurement: %d (callgrind), %d (CPU time)\n' "$changes" $((3 * changes))
 printf 'instructions, exec to painted window: huebox %s, minimal window %s, ratio %s\n' "$h_start" "$m_start" "$(ratio "$h_start" "$m_start")"
-printf 'instructions per hover change: huebox %s; per motion inside one cell %s; per motion over the minimal labels %s; ratio %s\n' \
-    "$h_change" "$h_still" "$m_move" "$(ratio "$h_change" "$m_move")"
+printf 'instructions per hover change: huebox %s (%s the first time over the path); per motion inside one cell %s; per motion over the minimal labels %s; ratio %s\n' \
+    "$h_change" "$h_first" "$h_still" "$m_move" "$(ratio "$h_change" "$m_move")"
 printf 'main-thread CPU per hover change: huebox %s us; inside one cell %s us; minimal labels %s us; ratio %s\n' \
     "$h_cpu" "$h_cpu_still" "$m_cpu" "$(ratio "$h_cpu" "$m_cpu")"
 e2e_finish >/dev/null 2>&1

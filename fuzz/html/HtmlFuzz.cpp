@@ -48,7 +48,7 @@ public:
     void FillRect(const Rect& rect, Rgb) override { Check(rect); }
     void DrawFrame(const Rect& rect, Rgb) override { Check(rect); }
     void DrawImage(const Rect& rect, ImageId) override { Check(rect); }
-    void DrawText(int, int, FontId, Rgb, std::string_view) override {}
+    void DrawText(const Rect&, int, FontId, Rgb, std::string_view) override {}
 
 private:
     static void Check(const Rect& rect)

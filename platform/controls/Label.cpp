@@ -35,8 +35,11 @@ void TLabel::setCaption(const QString& caption)
     const QString before = text();
     if (caption == before)
         return;
+    if (isVisible())
+        captionChanges_ = true;
     // A shown label that sizes itself to a left-aligned caption (the colour code beside the sample)
-    // repaints only from where the old and the new caption part: QLabel would repaint all of it.
+    // repaints only from where the old and the new caption part, once that caption has been drawn
+    // in full: QLabel would repaint all of it.
     const bool partial = isVisible() && updatesEnabled() && autoSize_ && !wordWrap() && alignment_ == taLeftJustify &&
                          testAttribute(Qt::WA_WState_Polished) && GetAlign(this) == TAlign::alNone &&
                          IsPlainLine(before) && IsPlainLine(caption);
@@ -50,6 +53,9 @@ void TLabel::setCaption(const QString& caption)
         ++same;
     // Kerning with the next letter, or a ligature, may place the last letters in common otherwise.
     same = std::max<qsizetype>(0, same - 2);
+    // A caption not drawn before is drawn whole once, so that its pixels are remembered.
+    if (!textPixels_.Knows(caption))
+        same = 0;
     const int from = same == 0 ? 0 : TextSize(caption.left(same)).width();
     const QSize old = size();
     setAttribute(Qt::WA_UpdatesDisabled, true);
@@ -60,7 +66,7 @@ void TLabel::setCaption(const QString& caption)
     setAttribute(Qt::WA_StaticContents, false);
     setAttribute(Qt::WA_UpdatesDisabled, false);
     // Letters may reach a little past their advance (bold, overhangs).
-    const int reach = height() / 2 + 1;
+    const int reach = same == 0 ? 0 : height() / 2 + 1;
     update(QRect(from - reach, 0, std::max(old.width(), width()) - from + 2 * reach, std::max(old.height(), height())) & rect());
 }
 
@@ -144,6 +150,39 @@ void TLabel::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         AdjustToText();
+}
+
+TTextLook TLabel::Look() const
+{
+    int flags = static_cast<int>(alignment());
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    if (layoutDirection() == Qt::RightToLeft)
+        flags |= Qt::TextForceRightToLeft;
+    if (!isEnabled())
+        flags |= Qt::TextDontPrint;
+    return TTextLook{text(), font(), palette().color(foregroundRole()).rgba(), flags, size(), contentsRect().topLeft()};
+}
+
+void TLabel::paintEvent(QPaintEvent* event)
+{
+    // Plain text without margins only: the look above is all that places it.
+    if (!captionChanges_ || textFormat() != Qt::PlainText || margin() != 0 || indent() > 0 || hasScaledContents()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const TTextLook look = Look();
+    TTextPixels::TSpot spot;
+    {
+        QPainter painter(this);
+        spot = textPixels_.Find(painter, rect());
+        if (textPixels_.CopyRemembered(spot, look))
+            return;
+        textPixels_.KeepBefore(spot);
+    }
+    QLabel::paintEvent(event);
+    // The label clips its own drawing: no ink lands outside it.
+    textPixels_.RememberAfter(spot, look, {});
 }
 
 void TCoolLabel::paintEvent(QPaintEvent*)

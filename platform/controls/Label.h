@@ -2,6 +2,7 @@
 // Labels: a line (or wrapped lines) of plain text. Captions may come from files or typing, so they
 // are never read as markup.
 
+#include "platform/drawing/TextPixels.h"
 #include "platform/forms/Component.h"
 
 #include <QFont>
@@ -51,9 +52,12 @@ protected:
     bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void AdjustToText();
 
 private:
+    // What decides how the caption comes out, beside what lies beneath the label.
+    TTextLook Look() const;
     void UpdateAlignment();
     // The size of a caption in the label's font, measured once per caption and font.
     QSize TextSize(const QString& caption);
@@ -64,6 +68,9 @@ private:
     // Sizes of the captions shown so far, in measuredFont_.
     QFont measuredFont_;
     QHash<QString, QSize> measured_;
+    // A caption that changes while the label is shown comes back again: its pixels are remembered.
+    bool captionChanges_ = false;
+    TTextPixels textPixels_;
 };
 
 // A label whose text carries a one-pixel shadow in a second colour toward the top left.

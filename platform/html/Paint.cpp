@@ -20,7 +20,7 @@ void PaintPage(const Page& page, Painter& painter, const Rect& clip)
     }
     for (const TextItem& text : page.texts)
         if (text.rect.Intersects(clip))
-            painter.DrawText(text.rect.x, text.baseline, text.font, text.color, text.text);
+            painter.DrawText(text.rect, text.baseline, text.font, text.color, text.text);
 }
 
 } // namespace huebox::html

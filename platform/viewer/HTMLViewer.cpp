@@ -93,7 +93,7 @@ void THTMLViewer::LoadStrings(const TStringList& lines)
             loading_ = false;
             return;
         }
-        document_ = html::ParseHtml(source);
+        document_ = std::make_shared<const html::Document>(html::ParseHtml(source));
     }
     const bool scrolled = scrollTop_ != 0;
     scrollTop_ = 0;
@@ -113,19 +113,16 @@ void THTMLViewer::LoadStrings(const TStringList& lines)
     loading_ = false;
 }
 
-std::string THTMLViewer::LayoutKey() const
+THTMLViewer::TLayoutKey THTMLViewer::LayoutKey() const
 {
-    return std::to_string(width()) + ' ' + std::to_string(marginWidth_) + ' ' + std::to_string(marginHeight_) + ' ' +
-           std::to_string(DefFontPixels()) + ' ' + std::to_string(defFontColor_.rgb()) + ' ' +
-           defFontName_.toStdString() + '\n' + baseFolder_;
+    return TLayoutKey{width(), marginWidth_, marginHeight_, DefFontPixels(), defFontColor_.rgb(), defFontName_, baseFolder_};
 }
 
 bool THTMLViewer::ShowRemembered(const std::string& source)
 {
     if (remembered_.empty() || !isVisible() || layoutPending_)
         return false;
-    const std::string key = LayoutKey();
-    if (key != rememberedKey_) {
+    if (!(LayoutKey() == rememberedKey_)) {
         remembered_.clear();
         return false;
     }
@@ -151,8 +148,8 @@ void THTMLViewer::Remember(std::string source)
     constexpr std::size_t kMaxRemembered = 256;
     if (!page_.images.empty())
         return;
-    std::string key = LayoutKey();
-    if (key != rememberedKey_ || remembered_.size() >= kMaxRemembered) {
+    TLayoutKey key = LayoutKey();
+    if (!(key == rememberedKey_) || remembered_.size() >= kMaxRemembered) {
         remembered_.clear();
         rememberedKey_ = std::move(key);
     }
@@ -181,7 +178,7 @@ void THTMLViewer::LayOut()
     params.textColor = ToRgb(defFontColor_);
     params.baseFolder = baseFolder_;
     host_->images.BeginPage();
-    page_ = html::LayoutPage(document_, params, *host_);
+    page_ = html::LayoutPage(*document_, params, *host_);
     host_->images.EndPage();
     scrollTop_ = std::clamp(scrollTop_, 0, std::max(0, page_.height - height()));
     keyboard_->PageChanged();
@@ -203,13 +200,9 @@ const html::Page& THTMLViewer::Page() const
 namespace {
 
 // A text run's glyphs may reach a little past its advance box (bold, overhanging letters).
-QRect TextArea(const html::TextItem& text)
-{
-    const int reach = text.rect.height / 2 + 1;
-    return QRect(text.rect.x - reach, text.rect.y - 1, text.rect.width + 2 * reach, text.rect.height + 2);
-}
-
 QRect Area(const html::Rect& rect) { return QRect(rect.x, rect.y, rect.width, rect.height); }
+
+QRect TextArea(const html::TextItem& text) { return Area(html::TextInkArea(text.rect)); }
 
 } // namespace
 
@@ -309,7 +302,7 @@ void THTMLViewer::paintEvent(QPaintEvent* event)
     const QRect exposed = event->rect();
     painter.fillRect(exposed, defBackground_);
     painter.translate(0, -scrollTop_);
-    THTMLViewerPainter pagePainter(painter, *host_);
+    THTMLViewerPainter pagePainter(painter, *host_, rect().translated(0, scrollTop_));
     html::PaintPage(page_, pagePainter,
                     html::Rect{exposed.x(), exposed.y() + scrollTop_, exposed.width(), exposed.height()});
     painter.resetTransform();

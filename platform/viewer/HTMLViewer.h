@@ -128,10 +128,21 @@ private:
     // Pages shown before, parsed and laid out, by their source: the sample page comes back whenever
     // the pointer returns to a colour. Kept while the width, margins and default font stay.
     struct RememberedPage {
-        html::Document document;
+        std::shared_ptr<const html::Document> document;
         html::Page page;
     };
-    std::string LayoutKey() const;
+    // What a page's layout depends on beside its source.
+    struct TLayoutKey {
+        int width = 0;
+        int marginWidth = 0;
+        int marginHeight = 0;
+        int fontPixels = 0;
+        QRgb fontColor = 0;
+        QString fontName;
+        std::string baseFolder;
+        bool operator==(const TLayoutKey&) const = default;
+    };
+    TLayoutKey LayoutKey() const;
     bool ShowRemembered(const std::string& source);
     void Remember(std::string source);
     void UpdateHover(const QPoint& position);
@@ -141,13 +152,13 @@ private:
 
     std::unique_ptr<THTMLViewerHost> host_;
     std::unique_ptr<THTMLViewerKeyboard> keyboard_;
-    html::Document document_;
+    std::shared_ptr<const html::Document> document_ = std::make_shared<const html::Document>();
     // The lines the document was parsed from.
     std::vector<std::string> lines_;
     html::Page page_;
     bool layoutPending_ = false;
     std::unordered_map<std::string, RememberedPage> remembered_;
-    std::string rememberedKey_;
+    TLayoutKey rememberedKey_;
     std::string baseFolder_;
     std::string target_;
     QTimer leaveCheck_;

@@ -108,19 +108,39 @@ bool IsBlank(std::string_view text)
 
 } // namespace
 
-void THTMLViewerPainter::DrawText(int x, int baseline, html::FontId font, html::Rgb color, std::string_view text)
+void THTMLViewerPainter::DrawText(const html::Rect& box, int baseline, html::FontId font, html::Rgb color,
+                                  std::string_view text)
 {
-    if (IsBlank(text)) {
-        const QFont& qfont = host_.QtFont(font);
-        if (!qfont.underline() && !qfont.overline() && !qfont.strikeOut())
-            return;
-    }
+    const QFont& qfont = host_.QtFont(font);
+    if (IsBlank(text) && !qfont.underline() && !qfont.overline() && !qfont.strikeOut())
+        return;
+    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QColor qcolor = ToQColor(color);
+    // The widget clips what lies outside it; a drawing whose ink reaches the edge of the rest of
+    // its area is not remembered.
+    const QRect area = ToQRect(html::TextInkArea(box)) & bounds_;
+    const TTextLook look{qtext, qfont, qcolor.rgba(), 0, area.size(), QPoint(box.x, baseline) - area.topLeft()};
+    TTextPixels& pixels = host_.textPixels;
+    TTextPixels::TSpot spot = pixels.Find(painter_, area);
+    if (pixels.CopyRemembered(spot, look))
+        return;
+    pixels.KeepBefore(spot);
     if (font != font_) {
-        painter_.setFont(host_.QtFont(font));
+        painter_.setFont(qfont);
         font_ = font;
     }
-    painter_.setPen(ToQColor(color));
-    painter_.drawText(QPoint(x, baseline), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter_.setPen(qcolor);
+    painter_.drawText(QPoint(box.x, baseline), qtext);
+    Qt::Edges open;
+    if (area.left() > bounds_.left())
+        open |= Qt::LeftEdge;
+    if (area.right() < bounds_.right())
+        open |= Qt::RightEdge;
+    if (area.top() > bounds_.top())
+        open |= Qt::TopEdge;
+    if (area.bottom() < bounds_.bottom())
+        open |= Qt::BottomEdge;
+    pixels.RememberAfter(spot, look, open);
 }
 
 } // namespace huebox

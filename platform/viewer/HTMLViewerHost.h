@@ -1,12 +1,14 @@
 #pragma once
 // The HTML viewer's engine meets Qt here: fonts and text widths for layout, QPainter for painting.
 
+#include "platform/drawing/TextPixels.h"
 #include "platform/html/Host.h"
 #include "platform/html/Paint.h"
 #include "platform/viewer/HTMLViewerImages.h"
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QRect>
 
 #include <functional>
 #include <memory>
@@ -29,6 +31,9 @@ public:
     const QFont& QtFont(html::FontId font) const { return fonts_[static_cast<std::size_t>(font)]->font; }
 
     THTMLImageStore images;
+    // Pages shown again and again (the sample of each colour under the pointer) draw the same
+    // words over the same pixels.
+    TTextPixels textPixels;
 
 private:
     struct StringHash {
@@ -47,15 +52,20 @@ private:
 
 class THTMLViewerPainter : public html::Painter {
 public:
-    THTMLViewerPainter(QPainter& painter, const THTMLViewerHost& host) : painter_(painter), host_(host) {}
+    // `bounds`: the widget's rectangle in the painter's coordinates, which clips the page.
+    THTMLViewerPainter(QPainter& painter, THTMLViewerHost& host, const QRect& bounds)
+        : painter_(painter), host_(host), bounds_(bounds)
+    {
+    }
     void FillRect(const html::Rect& rect, html::Rgb color) override;
     void DrawFrame(const html::Rect& rect, html::Rgb color) override;
     void DrawImage(const html::Rect& rect, html::ImageId image) override;
-    void DrawText(int x, int baseline, html::FontId font, html::Rgb color, std::string_view text) override;
+    void DrawText(const html::Rect& box, int baseline, html::FontId font, html::Rgb color, std::string_view text) override;
 
 private:
     QPainter& painter_;
-    const THTMLViewerHost& host_;
+    THTMLViewerHost& host_;
+    QRect bounds_;
     html::FontId font_ = -1;
 };
 

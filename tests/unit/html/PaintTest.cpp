@@ -37,9 +37,9 @@ public:
     {
         calls.push_back("image " + Box(rect) + " #" + std::to_string(image));
     }
-    void DrawText(int x, int baseline, FontId font, Rgb color, std::string_view text) override
+    void DrawText(const Rect& box, int baseline, FontId font, Rgb color, std::string_view text) override
     {
-        calls.push_back("text " + std::to_string(x) + "," + std::to_string(baseline) + " font" + std::to_string(font) +
+        calls.push_back("text " + std::to_string(box.x) + "," + std::to_string(baseline) + " font" + std::to_string(font) +
                         " " + Hex(color) + " '" + std::string(text) + "'");
     }
 };

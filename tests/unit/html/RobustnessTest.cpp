@@ -20,7 +20,7 @@ public:
     void FillRect(const Rect&, Rgb) override { ++calls; }
     void DrawFrame(const Rect&, Rgb) override { ++calls; }
     void DrawImage(const Rect&, ImageId) override { ++calls; }
-    void DrawText(int, int, FontId, Rgb, std::string_view) override { ++calls; }
+    void DrawText(const Rect&, int, FontId, Rgb, std::string_view) override { ++calls; }
     int calls = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "tests/unit/htmlviewer/ViewerFixture.h"
 
 #include <QPaintEvent>
+#include <QScreen>
 
 namespace huebox::testing {
 namespace {
@@ -119,6 +120,33 @@ TEST_F(Repaint, ASampleShownBeforeIsThePageAFreshViewerLaysOut)
     for (const char* code : {"#FF9966", "#000000"}) {
         Load(html::testing::SamplePageLines(code));
         expectFreshPage(code);
+    }
+}
+
+// Samples come round again as the pointer goes back and forth, and their words are then copied from
+// the pixels they gave before: the window shows what a viewer that had the page from the start draws.
+TEST_F(Repaint, SamplesShownAgainLookAsFreshlyDrawnOnes)
+{
+    SetUpSample("#FFFFFF");
+    Show();
+    const char* codes[] = {"#FF9966", "#FF9933", "#000000", "#FF9966", "#FF9933", "#000000",
+                           "#CC0000", "#FF9933", "#CC0000", "#FFFFFF", "#ff9966", "#FF9966"};
+    for (const char* code : codes) {
+        SCOPED_TRACE(code);
+        Load(html::testing::SamplePageLines(code));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        THTMLViewer fresh;
+        fresh.resize(viewer->size());
+        fresh.setMarginWidth(0);
+        fresh.setMarginHeight(0);
+        fresh.setDefFontName("Times New Roman");
+        TStringList lines;
+        for (const std::string& line : html::testing::SamplePageLines(code))
+            lines.Add(line);
+        fresh.LoadStrings(lines);
+        EXPECT_EQ(shown.copy(viewer->geometry()), fresh.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 }
 

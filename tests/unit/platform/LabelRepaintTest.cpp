@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,7 +21,14 @@ class LabelOverPanel : public QObject, public ::testing::Test {
 protected:
     void SetUp() override
     {
-        panel = std::make_unique<TPanel>();
+        panel = MakePanel(label);
+        panel->installEventFilter(this);
+        label->installEventFilter(this);
+    }
+
+    static std::unique_ptr<TPanel> MakePanel(TLabel*& label)
+    {
+        auto panel = std::make_unique<TPanel>();
         panel->resize(280, 46);
         panel->SetBevelOuter(TPanel::bvRaised);
         panel->SetBevelInner(TPanel::bvLowered);
@@ -31,14 +39,19 @@ protected:
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
         label->setPalette(palette);
-        panel->installEventFilter(this);
-        label->installEventFilter(this);
+        return panel;
     }
 
     void Show()
     {
         panel->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    }
+
+    // What the window shows now.
+    QImage OnScreen()
+    {
+        return panel->screen()->grabWindow(panel->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // Renders the panel completely (no painting is recorded meanwhile).
@@ -94,6 +107,28 @@ TEST_F(LabelOverPanel, EveryNewCaptionShowsWhatACompleteRepaintShows)
         SCOPED_TRACE(caption);
         ExpectRepaintCoversTheChange(caption);
         EXPECT_EQ(label->Caption(), caption);
+    }
+}
+
+// Captions come round again as the pointer goes back and forth, and are then copied from the pixels
+// they gave before: the window shows what a label that had the caption from the start draws.
+TEST_F(LabelOverPanel, CaptionsShownAgainLookAsFreshlyDrawnOnes)
+{
+    label->SetCaption("#FFFFFF");
+    Show();
+    const char* captions[] = {"#FF9966", "#FF9933", "#000000", "#FF9966", "#FF9933", "#000000",
+                              "",        "#FF9966", "#CC0000", "#FF9933", "#CC0000", "#FFFFFF"};
+    for (const char* caption : captions) {
+        SCOPED_TRACE(caption);
+        label->SetCaption(caption);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        TLabel* freshLabel = nullptr;
+        const std::unique_ptr<TPanel> fresh = MakePanel(freshLabel);
+        freshLabel->SetCaption(caption);
+        fresh->ensurePolished();
+        freshLabel->ensurePolished();
+        EXPECT_EQ(OnScreen(), fresh->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 }
 
