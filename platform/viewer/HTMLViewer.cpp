@@ -216,28 +216,30 @@ void THTMLViewer::UpdateChanges(const html::Page& before, int decodesBefore)
         update();
         return;
     }
-    QRegion changed;
+    // One rectangle round every change: painting a few more pixels of a small page costs less than
+    // clipping each fill and glyph to a region of several rectangles.
+    QRect changed;
     for (std::size_t i = 0; i < now.fills.size(); ++i) {
         const html::FillItem& a = before.fills[i];
         const html::FillItem& b = now.fills[i];
         // A cell of the same colour that grows or shrinks (the code's, with the code's width)
         // changes only where the two boxes differ.
         if (a.color != b.color)
-            changed += QRegion(Area(a.rect)) | Area(b.rect);
+            changed |= Area(a.rect) | Area(b.rect);
         else if (a.rect != b.rect)
-            changed += QRegion(Area(a.rect)) ^ Area(b.rect);
+            changed |= (QRegion(Area(a.rect)) ^ Area(b.rect)).boundingRect();
     }
     for (std::size_t i = 0; i < now.frames.size(); ++i)
         if (before.frames[i].rect != now.frames[i].rect || before.frames[i].color != now.frames[i].color)
-            changed += Area(before.frames[i].rect) | Area(now.frames[i].rect);
+            changed |= Area(before.frames[i].rect) | Area(now.frames[i].rect);
     for (std::size_t i = 0; i < now.images.size(); ++i)
         if (before.images[i].rect != now.images[i].rect || before.images[i].image != now.images[i].image)
-            changed += Area(before.images[i].rect) | Area(now.images[i].rect);
+            changed |= Area(before.images[i].rect) | Area(now.images[i].rect);
     for (std::size_t i = 0; i < now.texts.size(); ++i) {
         const html::TextItem& a = before.texts[i];
         const html::TextItem& b = now.texts[i];
         if (a.rect != b.rect || a.baseline != b.baseline || a.font != b.font || a.color != b.color || a.text != b.text)
-            changed += TextArea(a) | TextArea(b);
+            changed |= TextArea(a) | TextArea(b);
     }
     if (!changed.isEmpty())
         update(changed);
