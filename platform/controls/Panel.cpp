@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <vector>
+
 namespace huebox {
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent)
@@ -30,18 +32,20 @@ void TPanel::UpdateMargins()
 
 void TPanel::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
+    // Only the lines that cross the exposed area: a small repaint (a label's text over the panel)
+    // draws none or one, and then needs no painter at all.
+    const QRect exposed = event->rect();
+    struct Line {
+        QColor color;
+        QLine line;
+    };
+    std::vector<Line> lines;
     QRect r = rect();
     const QColor light = Qt::white;
     const QColor dark(0x80, 0x80, 0x80);
-    // Only the lines that cross the exposed area: a small repaint (a label's text over the panel)
-    // draws none or one.
-    const QRect exposed = event->rect();
     auto line = [&](const QColor& color, int x1, int y1, int x2, int y2) {
-        if (!exposed.intersects(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized()))
-            return;
-        painter.setPen(color);
-        painter.drawLine(x1, y1, x2, y2);
+        if (exposed.intersects(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized()))
+            lines.push_back(Line{color, QLine(x1, y1, x2, y2)});
     };
     auto bevel = [&](TPanelBevel kind) {
         if (kind == bvNone)
@@ -58,7 +62,15 @@ void TPanel::paintEvent(QPaintEvent* event)
     };
     bevel(outer_);
     bevel(inner_);
-    if (!caption_.trimmed().isEmpty()) {
+    const bool caption = !caption_.trimmed().isEmpty();
+    if (lines.empty() && !caption)
+        return;
+    QPainter painter(this);
+    for (const Line& l : lines) {
+        painter.setPen(l.color);
+        painter.drawLine(l.line);
+    }
+    if (caption) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(r, Qt::AlignCenter, caption_);
     }

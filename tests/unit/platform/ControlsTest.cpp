@@ -150,6 +150,22 @@ TEST(panel, RaisedOuterAndLoweredInnerBevels)
     EXPECT_EQ(panel.contentsRect(), QRect(2, 2, 16, 6));
 }
 
+// A part of the panel painted alone (a label's text over it changed) looks like the same part of
+// the whole panel: bevel lines crossing it, its corners, the caption, and plain inside.
+TEST(panel, PartRepaintedAloneLooksAsInTheWhole)
+{
+    TPanel panel;
+    panel.SetBevelOuter(TPanel::bvRaised);
+    panel.SetBevelInner(TPanel::bvLowered);
+    panel.SetCaption("Wg");
+    panel.resize(60, 30);
+    const QImage whole = panel.grab().toImage();
+    for (const QRect part : {QRect(0, 0, 60, 1), QRect(58, 3, 2, 20), QRect(0, 25, 9, 5), QRect(20, 8, 20, 14),
+                             QRect(5, 5, 6, 6), QRect(55, 0, 5, 30)})
+        EXPECT_EQ(panel.grab(part).toImage(), whole.copy(part)) << part.x() << "," << part.y() << " " << part.width()
+                                                               << "x" << part.height();
+}
+
 TEST(coollabel, ShadowTowardTheTopLeft)
 {
     TCoolLabel label;
