@@ -1,8 +1,10 @@
 #include "platform/controls/Label.h"
 
+#include "platform/controls/Backdrop.h"
 #include "platform/forms/Align.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace huebox {
@@ -35,6 +37,8 @@ void TLabel::setCaption(const QString& caption)
     const QString before = text();
     if (caption == before)
         return;
+    // A sibling may have moved beneath the label since it last looked.
+    UpdateBackdrop();
     if (isVisible())
         captionChanges_ = true;
     // A shown label that sizes itself to a left-aligned caption (the colour code beside the sample)
@@ -68,6 +72,42 @@ void TLabel::setCaption(const QString& caption)
     // Letters may reach a little past their advance (bold, overhangs).
     const int reach = same == 0 ? 0 : height() / 2 + 1;
     update(QRect(from - reach, 0, std::max(old.width(), width()) - from + 2 * reach, std::max(old.height(), height())) & rect());
+}
+
+void TLabel::setTransparent(bool transparent)
+{
+    setAutoFillBackground(!transparent);
+    UpdateBackdrop();
+}
+
+void TLabel::UpdateBackdrop()
+{
+    std::optional<QColor> color;
+    const auto* backdrop = dynamic_cast<const TPlainBackdrop*>(parentWidget());
+    if (backdrop != nullptr && !autoFillBackground() && !isWindow()) {
+        bool covered = false;
+        for (const QObject* sibling : parentWidget()->children()) {
+            if (sibling == this)
+                break;
+            const auto* widget = sibling->isWidgetType() ? static_cast<const QWidget*>(sibling) : nullptr;
+            covered |= widget != nullptr && !widget->isWindow() && !widget->isHidden() && widget->geometry().intersects(geometry());
+        }
+        if (!covered)
+            color = backdrop->PlainColorIn(geometry());
+    }
+    if (color == backdrop_)
+        return;
+    backdrop_ = color;
+    setAttribute(Qt::WA_OpaquePaintEvent, color.has_value());
+    update();
+}
+
+void TLabel::FillBackdrop(QPainter& painter, const QRegion& area) const
+{
+    if (!backdrop_)
+        return;
+    for (const QRect& r : area)
+        painter.fillRect(r, *backdrop_);
 }
 
 void TLabel::setAlignmentValue(TAlignment alignment)
@@ -133,8 +173,22 @@ QSize TLabel::TextSize(const QString& caption)
 bool TLabel::event(QEvent* event)
 {
     const bool result = QLabel::event(event);
-    if (event->type() == QEvent::Polish)
+    switch (event->type()) {
+    case QEvent::Polish:
         AdjustToText();
+        UpdateBackdrop();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::ParentChange:
+        UpdateBackdrop();
+        break;
+    default:
+        if (event->type() == BackdropChangeEvent())
+            UpdateBackdrop();
+        break;
+    }
     return result;
 }
 
@@ -150,6 +204,8 @@ void TLabel::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         AdjustToText();
+    else if (event->type() == QEvent::PaletteChange)
+        UpdateBackdrop();
 }
 
 TTextLook TLabel::Look() const
@@ -168,6 +224,10 @@ void TLabel::paintEvent(QPaintEvent* event)
 {
     // Plain text without margins only: the look above is all that places it.
     if (!captionChanges_ || textFormat() != Qt::PlainText || margin() != 0 || indent() > 0 || hasScaledContents()) {
+        if (backdrop_) {
+            QPainter painter(this);
+            FillBackdrop(painter, event->region());
+        }
         QLabel::paintEvent(event);
         return;
     }
@@ -175,6 +235,7 @@ void TLabel::paintEvent(QPaintEvent* event)
     TTextPixels::TSpot spot;
     {
         QPainter painter(this);
+        FillBackdrop(painter, event->region());
         spot = textPixels_.Find(painter, rect());
         if (textPixels_.CopyRemembered(spot, look))
             return;
@@ -185,9 +246,10 @@ void TLabel::paintEvent(QPaintEvent* event)
     textPixels_.RememberAfter(spot, look, {});
 }
 
-void TCoolLabel::paintEvent(QPaintEvent*)
+void TCoolLabel::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    FillBackdrop(painter, event->region());
     const QRect r = contentsRect();
     painter.setFont(font());
     painter.setPen(shadow_);

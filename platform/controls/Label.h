@@ -5,11 +5,16 @@
 #include "platform/drawing/TextPixels.h"
 #include "platform/forms/Component.h"
 
+#include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QLabel>
+#include <QRegion>
 #include <QSize>
+#include <optional>
 #include <string>
+
+class QPainter;
 
 namespace huebox {
 
@@ -44,7 +49,7 @@ public:
     void setLayoutValue(TTextLayout layout);
     void setWordWrapValue(bool wrap);
     bool transparent() const { return !autoFillBackground(); }
-    void setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+    void setTransparent(bool transparent);
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
 
@@ -54,8 +59,14 @@ protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void AdjustToText();
+    // A subclass that paints the label itself first fills the area to paint with this: the plain
+    // colour beneath a transparent label, which the window then leaves unpainted.
+    void FillBackdrop(QPainter& painter, const QRegion& area) const;
 
 private:
+    // Whether the parent paints one plain colour everywhere beneath a transparent label, and no
+    // sibling lies beneath it: the label then paints that colour itself.
+    void UpdateBackdrop();
     // What decides how the caption comes out, beside what lies beneath the label.
     TTextLook Look() const;
     void UpdateAlignment();
@@ -71,6 +82,7 @@ private:
     // A caption that changes while the label is shown comes back again: its pixels are remembered.
     bool captionChanges_ = false;
     TTextPixels textPixels_;
+    std::optional<QColor> backdrop_;
 };
 
 // A label whose text carries a one-pixel shadow in a second colour toward the top left.

@@ -21,6 +21,7 @@ void TPanel::SetCaption(const QString& caption)
 {
     caption_ = caption;
     update();
+    NotifyChildren(*this);
 }
 
 void TPanel::UpdateMargins()
@@ -28,6 +29,33 @@ void TPanel::UpdateMargins()
     const int inset = ((outer_ != bvNone) + (inner_ != bvNone)) * width_;
     setContentsMargins(inset, inset, inset, inset);
     update();
+    NotifyChildren(*this);
+}
+
+std::optional<QColor> TPanel::PlainColorIn(const QRect& area) const
+{
+    // A panel that paints its own background (a gradient) or is styled is not known to be plain.
+    if (!autoFillBackground() || testAttribute(Qt::WA_OpaquePaintEvent) || testAttribute(Qt::WA_StyledBackground))
+        return std::nullopt;
+    const QBrush& brush = palette().brush(backgroundRole());
+    if (brush.style() != Qt::SolidPattern || !brush.isOpaque())
+        return std::nullopt;
+    if (!contentsRect().contains(area) || !caption_.trimmed().isEmpty())
+        return std::nullopt;
+    return brush.color();
+}
+
+void TPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    NotifyChildren(*this);
+}
+
+void TPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        NotifyChildren(*this);
 }
 
 void TPanel::paintEvent(QPaintEvent* event)

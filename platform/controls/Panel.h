@@ -2,13 +2,14 @@
 // A panel: a plain area with up to two bevels and an optional centred caption. Its children lie
 // inside the bevels.
 
+#include "platform/controls/Backdrop.h"
 #include "platform/forms/Component.h"
 
 #include <QWidget>
 
 namespace huebox {
 
-class TPanel : public QWidget, public TComponent {
+class TPanel : public QWidget, public TComponent, public TPlainBackdrop {
     Q_OBJECT
     Q_PROPERTY(TPanelBevel BevelOuter READ BevelOuter WRITE SetBevelOuter)
     Q_PROPERTY(TPanelBevel BevelInner READ BevelInner WRITE SetBevelInner)
@@ -29,8 +30,13 @@ public:
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
 
+    // Inside the bevels, with no caption drawn, a panel filled with a solid colour shows only that.
+    std::optional<QColor> PlainColorIn(const QRect& area) const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void UpdateMargins();

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace huebox;
@@ -26,12 +27,16 @@ protected:
         label->installEventFilter(this);
     }
 
-    static std::unique_ptr<TPanel> MakePanel(TLabel*& label)
+    // With seeThrough, an empty transparent widget lies beneath the label: the panel then shows
+    // through the label the way Qt composes transparent widgets, without the label's plain fill.
+    static std::unique_ptr<TPanel> MakePanel(TLabel*& label, bool seeThrough = false)
     {
         auto panel = std::make_unique<TPanel>();
         panel->resize(280, 46);
         panel->SetBevelOuter(TPanel::bvRaised);
         panel->SetBevelInner(TPanel::bvLowered);
+        if (seeThrough)
+            (new QWidget(panel.get()))->setGeometry(100, 2, 176, 42);
         label = new TLabel(panel.get());
         label->move(144, 4);
         label->setTransparent(true);
@@ -52,6 +57,27 @@ protected:
     QImage OnScreen()
     {
         return panel->screen()->grabWindow(panel->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // What a panel like this one shows with the caption, composed by Qt through the label.
+    QImage SeenThrough(const char* caption)
+    {
+        TLabel* freshLabel = nullptr;
+        const std::unique_ptr<TPanel> fresh = MakePanel(freshLabel, true);
+        fresh->resize(panel->size());
+        fresh->SetCaption(panel->Caption());
+        fresh->setPalette(panel->palette());
+        fresh->setFont(panel->font());
+        freshLabel->SetCaption(caption);
+        fresh->ensurePolished();
+        freshLabel->ensurePolished();
+        return fresh->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    void Settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     // Renders the panel completely (no painting is recorded meanwhile).
@@ -85,6 +111,8 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == panel.get() && event->type() == QEvent::Paint)
+            ++panelPaints;
         if (recording && event->type() == QEvent::Paint)
             painted += static_cast<QPaintEvent*>(event)->region().translated(static_cast<QWidget*>(watched)->mapTo(panel.get(), QPoint()));
         return false;
@@ -92,6 +120,7 @@ protected:
 
     QRegion painted;
     bool recording = false;
+    int panelPaints = 0;
     std::unique_ptr<TPanel> panel;
     TLabel* label = nullptr;
 };
@@ -130,6 +159,87 @@ TEST_F(LabelOverPanel, CaptionsShownAgainLookAsFreshlyDrawnOnes)
         freshLabel->ensurePolished();
         EXPECT_EQ(OnScreen(), fresh->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
+}
+
+// Over the plain inside of the panel the label paints the panel's colour itself, and a new caption
+// of the same width repaints the label alone; the window looks as if the panel showed through.
+TEST_F(LabelOverPanel, OverAPlainPanelTheLabelAloneRepaintsAndLooksTheSame)
+{
+    label->SetCaption("#FFFFFF");
+    Show();
+    Settle();
+    EXPECT_EQ(OnScreen(), SeenThrough("#FFFFFF"));
+    for (const char* caption : {"#FF9966", "#FF9933", "", "W", "#FF9966"}) {
+        SCOPED_TRACE(caption);
+        const bool sameWidth = label->width() == label->fontMetrics().horizontalAdvance(caption);
+        painted = QRegion();
+        recording = true;
+        label->SetCaption(caption);
+        Settle();
+        recording = false;
+        EXPECT_EQ(OnScreen(), SeenThrough(caption));
+        if (sameWidth)
+            EXPECT_EQ(panelPaints, 0);
+        panelPaints = 0;
+    }
+}
+
+// What lies beneath the label changes after it has started filling the panel's colour itself: it
+// shows through again wherever the panel stops being plain there.
+TEST_F(LabelOverPanel, WhatComesBeneathTheLabelShowsThrough)
+{
+    label->SetCaption("#FFFFFF");
+    Show();
+    Settle();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a caption on the panel runs beneath the label", [&] {
+             panel->setFont(QFont("Arial", 30, QFont::Bold));
+             panel->SetCaption("WWWWWWWWWW");
+         }},
+        {"the caption goes again", [&] { panel->SetCaption(""); }},
+        {"the panel narrows to the label's middle", [&] { panel->resize(160, 46); }},
+        {"the panel widens again", [&] { panel->resize(280, 46); }},
+        {"a new palette", [&] {
+             QPalette palette = panel->palette();
+             palette.setColor(QPalette::Window, QColor(0xCC, 0xFF, 0xCC));
+             panel->setPalette(palette);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        Settle();
+        EXPECT_EQ(OnScreen(), SeenThrough("#FFFFFF"));
+        label->SetCaption("#FF9966");
+        Settle();
+        EXPECT_EQ(OnScreen(), SeenThrough("#FF9966"));
+        label->SetCaption("#FFFFFF");
+        Settle();
+    }
+    // A sibling shown beneath the label is seen through it once the caption changes (to one of the
+    // same width: the label does not move).
+    label->SetCaption("#000000");
+    Settle();
+    auto* beneath = new QWidget(panel.get());
+    beneath->setAutoFillBackground(true);
+    QPalette palette = beneath->palette();
+    palette.setColor(QPalette::Window, Qt::yellow);
+    beneath->setPalette(palette);
+    beneath->setGeometry(150, 6, 8, 8);
+    beneath->lower();
+    beneath->show();
+    label->SetCaption("#999999");
+    Settle();
+    const QImage shown = OnScreen();
+    int yellow = 0;
+    for (int y = 6; y < 14; ++y)
+        for (int x = 150; x < 158; ++x)
+            yellow += shown.pixelColor(x, y) == QColor(Qt::yellow);
+    EXPECT_GT(yellow, 0) << "the sibling is hidden";
 }
 
 TEST_F(LabelOverPanel, SizeFollowsTheCaptionInTheFinalFont)
