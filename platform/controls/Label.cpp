@@ -182,6 +182,9 @@ bool TLabel::event(QEvent* event)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::ParentChange:
+    // The colour beneath may differ while the window is inactive.
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
         UpdateBackdrop();
         break;
     default:
@@ -204,7 +207,8 @@ void TLabel::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         AdjustToText();
-    else if (event->type() == QEvent::PaletteChange)
+    // The colour beneath may differ for a disabled panel.
+    else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange)
         UpdateBackdrop();
 }
 

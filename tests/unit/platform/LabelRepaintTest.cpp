@@ -220,6 +220,32 @@ TEST_F(LabelOverPanel, WhatComesBeneathTheLabelShowsThrough)
         label->SetCaption("#FFFFFF");
         Settle();
     }
+    // Another colour for inactive windows: the label follows the panel when the window turns inactive.
+    QPalette twoColors = panel->palette();
+    twoColors.setColor(QPalette::Active, QPalette::Window, QColor(0xCC, 0xCC, 0xFF));
+    twoColors.setColor(QPalette::Inactive, QPalette::Window, QColor(0xFF, 0xCC, 0xCC));
+    panel->setPalette(twoColors);
+    panel->activateWindow();
+    Settle();
+    QWidget other;
+    other.resize(20, 20);
+    other.show();
+    other.activateWindow();
+    QApplication::setActiveWindow(&other);
+    Settle();
+    ASSERT_FALSE(panel->isActiveWindow());
+    const QImage inactive = OnScreen();
+    int inactiveBeneath = 0;
+    int activeBeneath = 0;
+    for (int y = label->y(); y <= label->geometry().bottom(); ++y)
+        for (int x = label->x(); x <= label->geometry().right(); ++x) {
+            inactiveBeneath += inactive.pixelColor(x, y) == QColor(0xFF, 0xCC, 0xCC);
+            activeBeneath += inactive.pixelColor(x, y) == QColor(0xCC, 0xCC, 0xFF);
+        }
+    EXPECT_GT(inactiveBeneath, 0);
+    EXPECT_EQ(activeBeneath, 0);
+    other.hide();
+
     // A sibling shown beneath the label is seen through it once the caption changes (to one of the
     // same width: the label does not move).
     label->SetCaption("#000000");
