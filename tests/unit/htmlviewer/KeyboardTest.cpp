@@ -134,6 +134,8 @@ TEST_F(Keyboard, TheRingShowsOnlyWithTheFocusAndOnceTheKeyboardIsUsed)
     QTest::mousePress(viewer, Qt::LeftButton, Qt::NoModifier, ImagePoint(7, 7));
     EXPECT_TRUE(plainAt(17)) << "a pointer press hides the ring";
     EXPECT_TRUE(plainAt(0));
+    // A button left down would hold the pointer for the tests that run after this one.
+    QTest::mouseRelease(viewer, Qt::LeftButton, Qt::NoModifier, ImagePoint(7, 7));
 }
 
 TEST_F(Keyboard, TheRecentRowMovesLeftAndRightOverItsSwatches)
