@@ -169,19 +169,20 @@ TEST_F(LabelOverPanel, OverAPlainPanelTheLabelAloneRepaintsAndLooksTheSame)
     Show();
     Settle();
     EXPECT_EQ(OnScreen(), SeenThrough("#FFFFFF"));
+    int sameWidthChanges = 0;
     for (const char* caption : {"#FF9966", "#FF9933", "", "W", "#FF9966"}) {
         SCOPED_TRACE(caption);
         const bool sameWidth = label->width() == label->fontMetrics().horizontalAdvance(caption);
-        painted = QRegion();
-        recording = true;
+        panelPaints = 0;
         label->SetCaption(caption);
         Settle();
-        recording = false;
         EXPECT_EQ(OnScreen(), SeenThrough(caption));
-        if (sameWidth)
+        if (sameWidth) {
+            ++sameWidthChanges;
             EXPECT_EQ(panelPaints, 0);
-        panelPaints = 0;
+        }
     }
+    EXPECT_GT(sameWidthChanges, 0);
 }
 
 // What lies beneath the label changes after it has started filling the panel's colour itself: it
