@@ -37,8 +37,7 @@ void TLabel::setCaption(const QString& caption)
     const QString before = text();
     if (caption == before)
         return;
-    // A sibling may have moved beneath the label since it last looked.
-    UpdateBackdrop();
+    const QSize old = size();
     if (isVisible())
         captionChanges_ = true;
     // A shown label that sizes itself to a left-aligned caption (the colour code beside the sample)
@@ -50,6 +49,7 @@ void TLabel::setCaption(const QString& caption)
     if (!partial) {
         setText(caption);
         AdjustToText();
+        LookBeneathUnlessResized(old);
         return;
     }
     qsizetype same = 0;
@@ -61,7 +61,6 @@ void TLabel::setCaption(const QString& caption)
     if (!textPixels_.Knows(caption))
         same = 0;
     const int from = same == 0 ? 0 : TextSize(caption.left(same)).width();
-    const QSize old = size();
     setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(caption);
     // While it resizes, the label leaves its parent only the strip it gives up to repaint.
@@ -72,6 +71,14 @@ void TLabel::setCaption(const QString& caption)
     // Letters may reach a little past their advance (bold, overhangs).
     const int reach = same == 0 ? 0 : height() / 2 + 1;
     update(QRect(from - reach, 0, std::max(old.width(), width()) - from + 2 * reach, std::max(old.height(), height())) & rect());
+    LookBeneathUnlessResized(old);
+}
+
+void TLabel::LookBeneathUnlessResized(const QSize& before)
+{
+    // A sibling may have moved beneath the label since it last looked; a resize has looked already.
+    if (size() == before)
+        UpdateBackdrop();
 }
 
 void TLabel::setTransparent(bool transparent)

@@ -67,6 +67,7 @@ private:
     // Whether the parent paints one plain colour everywhere beneath a transparent label, and no
     // sibling lies beneath it: the label then paints that colour itself.
     void UpdateBackdrop();
+    void LookBeneathUnlessResized(const QSize& before);
     // What decides how the caption comes out, beside what lies beneath the label.
     TTextLook Look() const;
     void UpdateAlignment();
