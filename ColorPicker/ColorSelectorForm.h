@@ -24,6 +24,7 @@ class TFileSource;
 class TImage;
 class TFormTopmost;
 class TFormRoller;
+struct TPromoEntry;
 
 class TColorSelectorForm : public TForm {
     Q_OBJECT
@@ -92,6 +93,9 @@ protected:
 private:
     // Puts the code on the clipboard through the hidden edit.
     void CopyToClipboard(const std::string& code);
+
+    // The promotion on show: every hover asks for it again, and it changes a few times a minute.
+    const TPromoEntry* promoShown_ = nullptr;
 };
 
 // The one main window, while it exists.

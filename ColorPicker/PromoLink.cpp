@@ -32,6 +32,9 @@ const TPromoEntry& PromoEntryForSecond(int second)
 void TColorSelectorForm::RotatePromoLink()
 {
     const TPromoEntry& entry = PromoEntryForSecond(CurrentLocalSecond());
+    if (&entry == promoShown_)
+        return;
+    promoShown_ = &entry;
     URLlabel1->SetURL(entry.url);
     URLlabel1->SetCaption(entry.caption);
 }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace huebox {
 namespace {
@@ -100,13 +101,13 @@ void THTMLViewer::LoadStrings(const TStringList& lines)
     if (!isVisible() || layoutPending_) {
         Relayout();
     } else {
-        const html::Page before = std::move(page_);
+        const std::shared_ptr<const html::Page> before = page_;
         const int decodesBefore = ImageDecodeCount();
         LayOut();
         if (scrolled || scrollTop_ != 0)
             update();
         else
-            UpdateChanges(before, decodesBefore);
+            UpdateChanges(*before, decodesBefore);
         if (!source.empty())
             Remember(std::move(source));
     }
@@ -130,15 +131,14 @@ bool THTMLViewer::ShowRemembered(const std::string& source)
     if (it == remembered_.end())
         return false;
     document_ = it->second.document;
-    const html::Page before = std::move(page_);
-    page_ = it->second.page;
+    const std::shared_ptr<const html::Page> before = std::exchange(page_, it->second.page);
     keyboard_->PageChanged();
     const bool scrolled = scrollTop_ != 0;
     scrollTop_ = 0;
     if (scrolled)
         update();
     else
-        UpdateChanges(before, ImageDecodeCount());
+        UpdateChanges(*before, ImageDecodeCount());
     return true;
 }
 
@@ -146,7 +146,7 @@ void THTMLViewer::Remember(std::string source)
 {
     // Pictures may change on disk between two loads: only pages without them are kept.
     constexpr std::size_t kMaxRemembered = 256;
-    if (!page_.images.empty())
+    if (!page_->images.empty())
         return;
     TLayoutKey key = LayoutKey();
     if (!(key == rememberedKey_) || remembered_.size() >= kMaxRemembered) {
@@ -178,9 +178,9 @@ void THTMLViewer::LayOut()
     params.textColor = ToRgb(defFontColor_);
     params.baseFolder = baseFolder_;
     host_->images.BeginPage();
-    page_ = html::LayoutPage(*document_, params, *host_);
+    page_ = std::make_shared<const html::Page>(html::LayoutPage(*document_, params, *host_));
     host_->images.EndPage();
-    scrollTop_ = std::clamp(scrollTop_, 0, std::max(0, page_.height - height()));
+    scrollTop_ = std::clamp(scrollTop_, 0, std::max(0, page_->height - height()));
     keyboard_->PageChanged();
 }
 
@@ -194,7 +194,7 @@ void THTMLViewer::EnsureLaidOut() const
 const html::Page& THTMLViewer::Page() const
 {
     EnsureLaidOut();
-    return page_;
+    return *page_;
 }
 
 namespace {
@@ -208,7 +208,7 @@ QRect TextArea(const html::TextItem& text) { return Area(html::TextInkArea(text.
 
 void THTMLViewer::UpdateChanges(const html::Page& before, int decodesBefore)
 {
-    const html::Page& now = page_;
+    const html::Page& now = *page_;
     // A new picture behind an image, or a page of another shape: everything is repainted.
     if (ImageDecodeCount() != decodesBefore || before.fills.size() != now.fills.size() ||
         before.frames.size() != now.frames.size() || before.images.size() != now.images.size() ||
@@ -305,7 +305,7 @@ void THTMLViewer::paintEvent(QPaintEvent* event)
     painter.fillRect(exposed, defBackground_);
     painter.translate(0, -scrollTop_);
     THTMLViewerPainter pagePainter(painter, *host_, rect().translated(0, scrollTop_));
-    html::PaintPage(page_, pagePainter,
+    html::PaintPage(*page_, pagePainter,
                     html::Rect{exposed.x(), exposed.y() + scrollTop_, exposed.width(), exposed.height()});
     painter.resetTransform();
     keyboard_->Paint(painter);
@@ -355,7 +355,7 @@ void THTMLViewer::UpdateHover(const QPoint& position)
 {
     html::Hit hit;
     if (rect().contains(position))
-        hit = html::HitTest(page_, position.x(), position.y() + scrollTop_);
+        hit = html::HitTest(*page_, position.x(), position.y() + scrollTop_);
     const Qt::CursorShape shape =
         !hit.target.empty() ? Qt::PointingHandCursor : (hit.overText ? Qt::IBeamCursor : Qt::ArrowCursor);
     if (shape != cursorShape_) {
@@ -422,7 +422,7 @@ void THTMLViewer::mouseReleaseEvent(QMouseEvent* event)
     const QPoint position = event->position().toPoint();
     if (!rect().contains(position))
         return;
-    const std::string target(html::HitTest(page_, position.x(), position.y() + scrollTop_).target);
+    const std::string target(html::HitTest(*page_, position.x(), position.y() + scrollTop_).target);
     if (!target.empty())
         ClickHotSpot(target);
 }
@@ -441,10 +441,10 @@ void THTMLViewer::ClickHotSpot(const std::string& target)
 void THTMLViewer::JumpToAnchor(std::string_view name)
 {
     const auto same = [name](const std::string& anchor) { return AsciiEqualIgnoringCase(anchor, name); };
-    for (const html::Anchor& anchor : page_.anchors) {
+    for (const html::Anchor& anchor : page_->anchors) {
         if (!same(anchor.name))
             continue;
-        scrollTop_ = std::clamp(anchor.y, 0, std::max(0, page_.height - height()));
+        scrollTop_ = std::clamp(anchor.y, 0, std::max(0, page_->height - height()));
         update();
         return;
     }

@@ -64,7 +64,8 @@ public:
     TEvent<QObject*, char&> OnKeyPress;
     void DeclareEvents(TEventTable& events) override;
 
-    // What is shown: the laid-out page, how far it is scrolled, the target under the pointer.
+    // What is shown: the laid-out page (valid until another page is shown), how far it is scrolled,
+    // the target under the pointer.
     const html::Page& Page() const;
     int ScrollTop() const { return scrollTop_; }
     const std::string& HotSpot() const { return target_; }
@@ -129,7 +130,7 @@ private:
     // the pointer returns to a colour. Kept while the width, margins and default font stay.
     struct RememberedPage {
         std::shared_ptr<const html::Document> document;
-        html::Page page;
+        std::shared_ptr<const html::Page> page;
     };
     // What a page's layout depends on beside its source.
     struct TLayoutKey {
@@ -155,7 +156,8 @@ private:
     std::shared_ptr<const html::Document> document_ = std::make_shared<const html::Document>();
     // The lines the document was parsed from.
     std::vector<std::string> lines_;
-    html::Page page_;
+    // Shared with the remembered pages: showing one again copies nothing.
+    std::shared_ptr<const html::Page> page_ = std::make_shared<const html::Page>();
     bool layoutPending_ = false;
     std::unordered_map<std::string, RememberedPage> remembered_;
     TLayoutKey rememberedKey_;
