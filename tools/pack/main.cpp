@@ -39,7 +39,7 @@ constexpr const char* kHelp =
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
+    "  -v, --version  show the version and exit\n"
     "  --             end of options (for a file whose name starts with \"-\")\n"
     "\n"
     "OUT appears only when all of it has been written; on failure an older OUT is left as it was\n"
@@ -178,7 +178,7 @@ int main(int argc, char** argv)
             optionsEnded = true;
         } else if (arg == "-h" || arg == "--help") {
             help = true;
-        } else if (arg == "--version") {
+        } else if (arg == "-v" || arg == "--version") {
             version = true;
         } else {
             return Usage("unknown option '" + std::string(arg) + "'");

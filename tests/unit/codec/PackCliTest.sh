@@ -99,8 +99,10 @@ for option in --help -h; do
 done
 pack_exit 0 compress a b --help
 if ! grep -q '^Usage:' "$WORK/stdout"; then fail "--help after the operands was not honoured"; fi
-pack_exit 0 --version
-if [ "$(cat "$WORK/stdout")" != "huebox-pack $VERSION" ]; then fail "--version printed '$(cat "$WORK/stdout")', expected 'huebox-pack $VERSION'"; fi
+for option in --version -v; do
+    pack_exit 0 "$option"
+    if [ "$(cat "$WORK/stdout")" != "huebox-pack $VERSION" ]; then fail "$option printed '$(cat "$WORK/stdout")', expected 'huebox-pack $VERSION'"; fi
+done
 for args in "--frobnicate" "-x compress a b" "compress a" "compress a b c" "pack a b" ""; do
     # shellcheck disable=SC2086 # the words of each case are the arguments
     pack_exit 2 $args
