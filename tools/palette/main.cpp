@@ -4,6 +4,7 @@
 //   huebox-palette page OUT          the palette page, 239 lines, each ended by LF
 //   huebox-palette logo OUT.png      Image1's four-square logo
 //   huebox-palette icon OUT.png [N]  the program icon, N x N pixels (32 unless given)
+//   huebox-palette svg OUT.svg       the program icon, scalable
 //
 // Exit codes: 0 written, 1 could not produce or write the file, 2 bad command line.
 // A failed run leaves OUT as it was.
@@ -34,7 +35,8 @@ constexpr const char* kUsage =
     "usage: huebox-palette gif OUT\n"
     "       huebox-palette page OUT\n"
     "       huebox-palette logo OUT.png\n"
-    "       huebox-palette icon OUT.png [SIZE]   (SIZE: a multiple of 32 from 32 to 512; default 32)\n";
+    "       huebox-palette icon OUT.png [SIZE]   (SIZE: 48, or a multiple of 32 from 32 to 512; default 32)\n"
+    "       huebox-palette svg OUT.svg\n";
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "huebox-palette: %s\n%s", message.c_str(), kUsage);
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
         return usageError("no command given");
     const std::string& command = args[0];
     const bool takesSize = command == "icon";
-    if (command != "gif" && command != "page" && command != "logo" && command != "icon")
+    if (command != "gif" && command != "page" && command != "logo" && command != "icon" && command != "svg")
         return usageError("unknown command \"" + command + "\"");
     if (args.size() < 2 || args[1].empty())
         return usageError("no output file given for \"" + command + "\"");
@@ -90,6 +92,10 @@ int main(int argc, char** argv) {
             bytes = pageBytes();
         else if (command == "logo")
             bytes = encodePng(drawLogo());
+        else if (command == "svg") {
+            const std::string svg = iconSvg();
+            bytes.assign(svg.begin(), svg.end());
+        }
         else
             bytes = encodePng(drawIcon(side));
         huebox::ReplaceFile(out, bytes);

@@ -4,6 +4,7 @@
 #include "GeneratedArt.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -103,6 +104,67 @@ TEST(IconDesign, ReadsAsAColourChartAtThirtyTwoPixels) {
     EXPECT_EQ(squares.size(), 9);
     EXPECT_EQ(icon.pixel(10, 5), 0xFF000000u) << "the squares are parted by black lines";
     EXPECT_EQ(qAlpha(icon.pixel(31, 0)), 0) << "the corner beside the shadow is transparent";
+}
+
+// The squares, lines and shadow of the design at 32 pixels, checked on a layout with lines of
+// one pixel, squares of `square` pixels and a shadow of `shadow` pixels.
+void expectChartLayout(const QImage& icon, int square, int shadow) {
+    const QImage design = decodeGenerated("icon-32.png", "png");
+    ASSERT_FALSE(design.isNull());
+    const int pitch = square + 1;
+    const int gridEnd = 3 * pitch;
+    ASSERT_EQ(icon.width(), gridEnd + 1 + shadow);
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            QRgb expected;
+            if (x <= gridEnd && y <= gridEnd) {
+                const bool line = x % pitch == 0 || y % pitch == 0;
+                // Each square takes the colour of the design's square in the same place.
+                expected = line ? 0xFF000000u : design.pixel(5 + 10 * (x / pitch), 5 + 10 * (y / pitch));
+            } else {
+                const bool corner = (x > gridEnd && y < shadow) || (y > gridEnd && x < shadow);
+                expected = corner ? 0u : 0xFF808080u;
+            }
+            const QRgb pixel = icon.pixel(x, y);
+            ASSERT_EQ(qAlpha(pixel) == 0 ? 0u : pixel, expected) << "at " << x << "," << y;
+        }
+    }
+}
+
+TEST(IconDesign, LauncherSizeLaysTheSameChartOutOnWholePixels) {
+    const QImage icon = decodeGenerated("icon-48.png", "png");
+    ASSERT_FALSE(icon.isNull());
+    ASSERT_EQ(icon.size(), QSize(48, 48));
+    expectSixteenVgaColoursAtMost(icon);
+    expectChartLayout(icon, 14, 2);
+}
+
+// The scalable icon, its rectangles painted in order on a 32 x 32 canvas, is the 32-pixel
+// design pixel for pixel: the SVG is the same art, not a redrawing of it.
+TEST(IconDesign, ScalableIconIsTheDesignsRectangles) {
+    const QByteArray svg = test::readGenerated("icon.svg");
+    ASSERT_TRUE(svg.startsWith("<?xml")) << svg.left(40).toStdString();
+    EXPECT_TRUE(svg.contains("viewBox=\"0 0 32 32\""));
+    EXPECT_TRUE(svg.trimmed().endsWith("</svg>"));
+    const QRegularExpression rectPattern(
+        R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)" fill="#([0-9a-f]{6})"/>)re");
+    QImage painted(32, 32, QImage::Format_ARGB32);
+    painted.fill(0u);
+    int rects = 0;
+    for (auto match = rectPattern.globalMatch(QString::fromUtf8(svg)); match.hasNext(); ++rects) {
+        const auto rect = match.next();
+        const int x = rect.captured(1).toInt(), y = rect.captured(2).toInt();
+        const int w = rect.captured(3).toInt(), h = rect.captured(4).toInt();
+        ASSERT_LE(x + w, 32);
+        ASSERT_LE(y + h, 32);
+        const QRgb colour = 0xFF000000u | rect.captured(5).toUInt(nullptr, 16);
+        for (int py = y; py < y + h; ++py) {
+            for (int px = x; px < x + w; ++px)
+                painted.setPixel(px, py, colour);
+        }
+    }
+    EXPECT_EQ(rects, svg.count("<rect")) << "every rectangle is of the expected form";
+    expectChartLayout(painted, 9, 1);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ TEST_F(PaletteTool, WritesTheSameFilesAsTheBuildAndNothingElse) {
         {{"logo", path("a.png")}, "logo.png"},
         {{"icon", path("b.png"), "128"}, "icon-128.png"},
         {{"icon", path("c.png")}, "icon-32.png"},
+        {{"icon", path("d.png"), "48"}, "icon-48.png"},
+        {{"svg", path("a.svg")}, "icon.svg"},
     };
     for (const auto& [arguments, generated] : runs) {
         const ToolRun run = runTool(arguments);
@@ -52,7 +54,7 @@ TEST_F(PaletteTool, WritesTheSameFilesAsTheBuildAndNothingElse) {
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(), test::readGenerated(generated)) << arguments.join(' ').toStdString();
     }
-    EXPECT_EQ(entries(), (QStringList{"a.gif", "a.png", "a.txt", "b.png", "c.png"})) << "no temporary file is left";
+    EXPECT_EQ(entries(), (QStringList{"a.gif", "a.png", "a.svg", "a.txt", "b.png", "c.png", "d.png"})) << "no temporary file is left";
 }
 
 TEST_F(PaletteTool, BadCommandLinesAreRefusedWithUsage) {
@@ -62,7 +64,9 @@ TEST_F(PaletteTool, BadCommandLinesAreRefusedWithUsage) {
         {"gif"},
         {"gif", ""},
         {"gif", path("x"), "extra"},
-        {"icon", path("x"), "48"},
+        {"icon", path("x"), "40"},
+        {"icon", path("x"), "96.0"},
+        {"svg", path("x"), "32"},
         {"icon", path("x"), "0"},
         {"icon", path("x"), "-32"},
         {"icon", path("x"), "64px"},
