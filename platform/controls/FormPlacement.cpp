@@ -99,7 +99,11 @@ std::string WriteFour(const Four& values)
 // "(1024x768)": keys with this suffix belong to the screen size they were saved on.
 std::string ScreenSizeSuffix()
 {
-    return "(" + std::to_string(ScreenWidth()) + "x" + std::to_string(ScreenHeight()) + ")";
+    // Appended piece by piece: GCC 12 takes "(" + std::string(...) for an overlapping copy
+    // (-Wrestrict) in an optimised build.
+    std::string suffix("(");
+    suffix.append(std::to_string(ScreenWidth())).append("x").append(std::to_string(ScreenHeight())).append(")");
+    return suffix;
 }
 
 // The key for the current screen size, or when that is missing or empty the plain key; empty when

@@ -3,6 +3,7 @@
 #include "platform/core/Ascii.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace huebox {
 
@@ -123,7 +124,12 @@ bool TProfileText::SetValue(std::string_view section, std::string_view key, std:
     if (header == std::string::npos) {
         if (!lines_.empty() && !Trim(lines_.back().text).empty())
             lines_.push_back(Classify(std::string(), false));
-        lines_.push_back(Classify("[" + std::string(section) + "]", lines_.empty()));
+        // Built by appending: GCC 12 mistakes "[" + std::string(...) for an overlapping copy
+        // (-Wrestrict) in an optimised build.
+        std::string sectionLine;
+        sectionLine.reserve(section.size() + 2);
+        sectionLine.append("[").append(section).append("]");
+        lines_.push_back(Classify(std::move(sectionLine), lines_.empty()));
         header = lines_.size() - 1;
     }
 

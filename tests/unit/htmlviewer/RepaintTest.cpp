@@ -56,8 +56,9 @@ protected:
                         ++missed;
                 }
         EXPECT_EQ(missed, 0) << "pixels that changed but were not repainted, of " << differing;
-        if (expectDifference)
+        if (expectDifference) {
             EXPECT_GT(differing, 0);
+        }
     }
 
     void Record(QWidget* widget) { widget->installEventFilter(&recorder); }
