@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: builds it with dpkg-buildpackage from a copy of the source
-# tree (so the tree itself stays clean), checks it with lintian (no error, no warning), looks at what
+# The Debian package as a user gets it: builds the source package and the binary package with
+# dpkg-buildpackage from a copy of the source tree (so the tree itself stays clean), checks both with
+# lintian (no error, no warning), looks at what
 # it holds and what it depends on, unpacks it into a scratch root (never onto this machine), and runs
 # what was unpacked: the options of both programs, huebox-pack through pipes, and huebox itself once
 # under Xvfb until its window shows the palette.
@@ -40,18 +41,28 @@ upstream=${version%-*}
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 deb="$work/huebox_${version}_${arch}.deb"
 
-echo "building huebox_${version}_${arch}.deb in $work/src"
+echo "building huebox_${version}.dsc and huebox_${version}_${arch}.deb in $work/src"
 started=$SECONDS
 if ! (cd "$work/src" && DEB_BUILD_OPTIONS="nocheck parallel=2" DEB_BUILD_PROFILES=nocheck \
-        dpkg-buildpackage -b -us -uc) >"$work/build.log" 2>&1; then
+        dpkg-buildpackage -us -uc) >"$work/build.log" 2>&1; then
     tail -n 60 "$work/build.log" >&2
     echo "FAILED: dpkg-buildpackage (whole log: $work/build.log)" >&2
     exit 1
 fi
 echo "dpkg-buildpackage took $((SECONDS - started)) s"
 [[ -f "$deb" ]] || { echo "FAILED: no $deb; built: $(ls "$work")" >&2; exit 1; }
+dsc="$work/huebox_${version}.dsc"
+[[ -f "$dsc" ]] || { echo "FAILED: no source package $dsc; built: $(ls "$work")" >&2; exit 1; }
+# The source package holds the tree a clean clone has, and no build output.
+source_files=$(dpkg-source --no-check -x "$dsc" "$work/unpacked-source" >/dev/null && cd "$work/unpacked-source" && find . -type f | sort)
+grep -E '^\./(build[^/]*|debian/build|debian/huebox)/' <<<"$source_files" && fail "the source package holds build output (above)"
+for file in ./CMakeLists.txt ./debian/rules ./debian/source/format ./debian/source/lintian-overrides; do
+    grep -qxF "$file" <<<"$source_files" && pass "source package holds $file" || fail "no $file in the source package"
+done
 
-# Lintian: errors and warnings fail; overrides live in debian/huebox.lintian-overrides with reasons.
+# Lintian on the source and binary packages (the .changes names both): errors and warnings fail;
+# overrides live in debian/source/lintian-overrides (and debian/huebox.lintian-overrides, should the
+# binary package ever need one), each with its reason.
 started=$SECONDS
 if lintian --fail-on error,warning --display-info "$work"/huebox_"${version}"_"${arch}".changes >"$work/lintian.log" 2>&1; then
     pass "lintian: no error or warning ($((SECONDS - started)) s)"
@@ -68,8 +79,10 @@ for file in /usr/bin/huebox /usr/bin/huebox-pack \
     /usr/share/metainfo/works.larkspur.Huebox.metainfo.xml \
     /usr/share/icons/hicolor/32x32/apps/works.larkspur.Huebox.png \
     /usr/share/icons/hicolor/256x256/apps/works.larkspur.Huebox.png \
+    /usr/share/icons/hicolor/48x48/apps/works.larkspur.Huebox.png \
+    /usr/share/icons/hicolor/scalable/apps/works.larkspur.Huebox.svg \
     /usr/share/man/man1/huebox.1.gz /usr/share/man/man1/huebox-pack.1.gz \
-    /usr/share/doc/huebox/copyright /usr/share/doc/huebox/changelog.Debian.gz; do
+    /usr/share/doc/huebox/copyright /usr/share/doc/huebox/changelog.gz; do
     grep -qx -- "$file" <<<"$contents" && pass "holds $file" || fail "no $file in the package"
 done
 # The dependencies come from the libraries the programs link (dh_shlibdeps).
