@@ -128,17 +128,16 @@ TEST(centring, IntegerDivisionTowardZero)
     EXPECT_EQ((1024 - 273) / 2, 375);
 }
 
-TEST_F(MainWindowTest, FailedCreationStepSkipsTheRestAndTheWindowStillOpens)
+TEST_F(MainWindowTest, AnUnreadableListDoesNotStopTheOtherCreationSteps)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
     WriteFile("edLstCol.Dat", "#000000\r\n");
     ASSERT_EQ(chmod((Folder() + "edLstCol.Dat").c_str(), 0), 0);
     Open();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Cannot open file " + Folder() + "edLstCol.Dat");
-    EXPECT_EQ(form->RecentColors->Count(), 0);
-    EXPECT_EQ(form->FormPlacement1->IniFileName(), "");
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(form->RecentColors->Count(), 12);
+    EXPECT_NE(form->FormPlacement1->IniFileName(), "");
     EXPECT_TRUE(form->isVisible());
 }
 
