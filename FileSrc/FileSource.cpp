@@ -69,6 +69,23 @@ std::vector<std::string> TFileSource::Folders() const
     return {};
 }
 
+namespace {
+// A folder of the program's own (under the cache or runtime folder), for this user only; missing
+// parents are made too, as the XDG rules ask of a program that needs them.
+void MakeOwnFolder(const std::string& folder)
+{
+    if (folder.empty() || DirectoryExists(folder))
+        return;
+    std::string parent = folder;
+    while (!parent.empty() && parent.back() == '/')
+        parent.pop_back();
+    parent = ExtractFilePath(parent);
+    if (parent.size() > 1)
+        MakeOwnFolder(parent);
+    (void)::mkdir(folder.c_str(), 0700);
+}
+} // namespace
+
 int TFileSource::CreateTargetFile(const std::string& path)
 {
     // A file of our own, always new: whatever has the name now is removed first, and the new file is
@@ -111,8 +128,7 @@ void TFileSource::ReadFileData(TStream& stream)
     bool firstWasWrite = false;
     for (const std::string& folder : folders) {
         const std::string path = folder + name;
-        if (!DirectoryExists(folder))
-            (void)::mkdir(folder.c_str(), 0700); // a folder of the program's own, for this user only
+        MakeOwnFolder(folder);
         const int descriptor = CreateTargetFile(path);
         if (descriptor < 0) {
             if (firstProblem.empty())

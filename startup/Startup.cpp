@@ -4,8 +4,6 @@
 #include "ColorPicker/ProgramClasses.h"
 #include "datafolder/DataFolder.h"
 #include "datafolder/ProgramFolders.h"
-#include "FileSrc/BlockCodec.h"
-#include "FileSrc/FileSource.h"
 #include "platform/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
@@ -13,7 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 namespace huebox {
 
@@ -45,9 +42,7 @@ int RunHuebox(int argc, char** argv)
     }
     TApplication application(argc, argv);
     RegisterProgramClasses();
-    std::optional<THashTableLifetime> hashTable;
     try {
-        hashTable.emplace();
         const std::string dataFolder = GetSpecialFolderPath(CSIDL_PERSONAL, false) + "/lkw/Huebox/";
         ForceFolder(dataFolder);
         RemoveStaleTemporaryFiles(dataFolder);

@@ -185,7 +185,6 @@ int Run(const std::string& command, const std::string& inPath, const std::string
     const std::string in = Shown(inPath, "standard input");
     const std::string out = Shown(outPath, "standard output");
     try {
-        huebox::THashTableLifetime hashTable;
         if (command == "compress")
             Compress(inPath, outPath);
         else

@@ -62,7 +62,6 @@ protected:
         LoadComponent(&source, Blob(compress, std::move(blob)), "TTest");
     }
 
-    THashTableLifetime hashTable;
     QTemporaryDir dir;
     std::string folder;
 };
