@@ -88,12 +88,8 @@ void CopyExtendedAttributes(const std::string& from, int to)
 void TakeOverAttributes(const std::string& target, int descriptor)
 {
     struct stat old {};
-    if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        (void)::fchmod(descriptor, 0644 & ~mask);
-        return;
-    }
+    if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
+        return; // a new file: made 0644 less the umask
     if (::fchown(descriptor, old.st_uid, old.st_gid) != 0)
         (void)::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
     struct stat now {};
@@ -142,14 +138,16 @@ TAtomicFileStream::TAtomicFileStream(const std::string& path) : path_(path), tar
     // A file its owner has made read-only is not the program's to replace, even for root.
     if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode) && !(old.st_mode & S_IWUSR))
         throw EFCreateError(CannotCreateFileMessage(path_));
+    const bool replacing = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     folder_ = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0)
         throw EFCreateError(CannotCreateFileMessage(path_));
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporaryName_ = TemporaryName(NameOf(target_), counter++);
-        const int descriptor =
-            ::openat(folder_, temporaryName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        // Private until it has the old file's owner and mode; a new file gets 0644 less the umask.
+        const int descriptor = ::openat(folder_, temporaryName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                        replacing ? 0600 : 0644);
         if (descriptor >= 0) {
             file_ = std::make_unique<TFileStream>(descriptor, path_);
             TakeOverAttributes(target_, descriptor);
