@@ -13,7 +13,7 @@ constexpr std::size_t kMaxBrandingFileBytes = 1 << 20;
 
 void TColorSelectorForm::LoadBranding()
 {
-    BrandingFile = ExtractFilePath(ProgramFilePath()) + "ed~.dlx";
+    BrandingFile = BrandingFileInEffect(folders_);
     if (!FileExists(BrandingFile))
         return;
     // A pipe, a device or an oversized file is ignored as a file of the wrong shape is.

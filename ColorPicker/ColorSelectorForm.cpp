@@ -1,7 +1,6 @@
 #include "ColorPicker/ColorSelectorForm.h"
 
 #include "ColorPicker/PromoLink.h"
-#include "datafolder/DataFolder.h"
 #include "FileSrc/FileSource.h"
 #include "platform/Application.h"
 #include "platform/controls/CaptionButtons.h"
@@ -13,14 +12,21 @@
 #include "platform/controls/Panel.h"
 #include "platform/controls/StrHolder.h"
 #include "platform/controls/URLLabel.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
+#include "platform/desktop/FileWatcher.h"
 #include "platform/viewer/HTMLViewer.h"
 
 namespace huebox {
 
 TColorSelectorForm* ColorSelectorForm = nullptr;
 
-TColorSelectorForm::TColorSelectorForm() = default;
+TColorSelectorForm::TColorSelectorForm(TProgramFolders folders) : folders_(std::move(folders))
+{
+    if (folders_.data.empty() || folders_.palette.empty())
+        throw Exception("TColorSelectorForm: created without the program's folders");
+}
+TColorSelectorForm::~TColorSelectorForm() = default;
 
 void TColorSelectorForm::DeclareHandlers(THandlerTable& handlers)
 {
@@ -70,13 +76,14 @@ void TColorSelectorForm::BindFields()
 
 void TColorSelectorForm::FormCreate(QObject*)
 {
-    Viewer->SetBaseFolder(DataFolder);
-    RecentColorsFile = DataFolder + "edLstCol.Dat";
+    // The page names the palette image "temp.gif": it is read from wherever it was written.
+    Viewer->SetBaseFolder(ExtractFilePath(FileSource1->Path()));
+    RecentColorsFile = folders_.data + "edLstCol.Dat";
     PageLines = std::make_unique<TStringList>();
     RecentColors = std::make_unique<TStringList>();
     LoadRecentColors();
     CenterOnScreen();
-    FormPlacement1->SetIniFileName(DataFolder + ChangeFileExt(ExtractFileName(Application->ExeName()), ".pos"));
+    FormPlacement1->SetIniFileName(folders_.data + ChangeFileExt(ExtractFileName(Application->ExeName()), ".pos"));
     LoadBranding();
 }
 
@@ -91,6 +98,7 @@ void TColorSelectorForm::FormActivate(QObject*) { RotatePromoLink(); }
 
 void TColorSelectorForm::FormDestroy(QObject*)
 {
+    recentColorsWatcher_.reset();
     PageLines.reset();
     RecentColors.reset();
     ColorSelectorForm = nullptr;

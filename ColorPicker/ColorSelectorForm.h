@@ -2,6 +2,9 @@
 // The main window: the web-safe chart, the colour sample, the recently used colours, the
 // promotional link and the maker's link.
 
+#include "datafolder/ProgramFolders.h"
+#include "FileSrc/FileSource.h"
+#include "platform/core/Files.h"
 #include "platform/core/StringList.h"
 #include "platform/forms/Form.h"
 
@@ -24,12 +27,16 @@ class TFileSource;
 class TImage;
 class TFormTopmost;
 class TFormRoller;
+class TFileWatcher;
 struct TPromoEntry;
 
-class TColorSelectorForm : public TForm {
+class TColorSelectorForm : public TForm, public TFileSourceFolders {
     Q_OBJECT
 public:
-    TColorSelectorForm();
+    // The window works with the folders start-up found; its file source writes the palette image
+    // into the first of folders.palette that takes it.
+    explicit TColorSelectorForm(TProgramFolders folders);
+    ~TColorSelectorForm() override;
 
     TFormPlacement* FormPlacement1 = nullptr;
     TStrHolder* StrHolder1 = nullptr;
@@ -62,6 +69,9 @@ public:
     // The recently used colour codes, most recent first.
     std::unique_ptr<TStringList> RecentColors;
     std::string RecentColorsFile;
+    // False when the list file is there but cannot be read: picks then stay in the row for this run
+    // and the user's file is left alone.
+    bool RecentColorsKept = true;
     std::string BrandingFile;
 
     // Event handlers, bound by name in the window description.
@@ -82,17 +92,32 @@ public:
     void LoadRecentColors();
     void ShowRecentColors();
     void AddRecentColor(const std::string& code);
+    // Takes the list another copy saved since this one last read or wrote the file; true when the
+    // row changed.
+    bool TakeOtherCopysColors();
     void ShowColorSample(const std::string& code);
     void LoadBranding();
     void RotatePromoLink();
+
+    const TProgramFolders& Folders() const { return folders_; }
+    std::vector<std::string> FileSourceFolders() const override { return folders_.palette; }
 
 protected:
     void DeclareHandlers(THandlerTable& handlers) override;
     void BindFields() override;
 
 private:
+    TProgramFolders folders_;
+
     // Puts the code on the clipboard through the hidden edit.
     void CopyToClipboard(const std::string& code);
+    // Reads the list file into `into`; true when it holds a list of twelve colour codes.
+    bool ReadRecentColorsFile(TStringList& into) const;
+    void WatchRecentColors();
+
+    // The list file as this copy last read or wrote it, and the watch for other copies' saves.
+    TFileStamp recentColorsStamp_;
+    std::unique_ptr<TFileWatcher> recentColorsWatcher_;
 
     // The promotion on show: every hover asks for it again, and it changes a few times a minute.
     const TPromoEntry* promoShown_ = nullptr;

@@ -4,6 +4,8 @@
 
 #include "About/AboutBox.h"
 #include "BrandFrm/BrandForm.h"
+#include "datafolder/DataFolder.h"
+#include "platform/core/Files.h"
 #include "platform/Application.h"
 #include "platform/desktop/Keyboard.h"
 
@@ -45,7 +47,9 @@ void TColorSelectorForm::Image1Click(QObject*)
         return;
     TBrandForm* form = Application->CreateSecondaryForm<TBrandForm>();
     TDestroyOnExit destroy(form);
-    form->BrandingFile = BrandingFile;
+    // An installed copy saves into the user's settings, whose folder may not be there yet.
+    form->BrandingFile = folders_.brandingSave;
+    ForceFolder(ExtractFilePath(folders_.brandingSave));
     form->BrandingSaved = [this] { LoadBranding(); };
     form->ShowModal();
 }

@@ -7,35 +7,14 @@
 
 namespace huebox {
 
-std::uint16_t* HashTable = nullptr;
+void TMatchTable::Clear() { std::memset(entries, 0xFF, sizeof entries); }
 
-void AllocateHashTable()
+std::unique_ptr<TMatchTable> NewMatchTable()
 {
-    if (HashTable)
-        return;
-    HashTable = new (std::nothrow) std::uint16_t[kHashSlots];
-    if (!HashTable)
+    std::unique_ptr<TMatchTable> table(new (std::nothrow) TMatchTable);
+    if (!table)
         throw EBlockCodecError("BlockCodec : no memory for HASH table");
-}
-
-void ReleaseHashTable()
-{
-    delete[] HashTable;
-    HashTable = nullptr;
-}
-
-THashTableLifetime::THashTableLifetime()
-{
-    if (!HashTable) {
-        AllocateHashTable();
-        owner_ = true;
-    }
-}
-
-THashTableLifetime::~THashTableLifetime()
-{
-    if (owner_)
-        ReleaseHashTable();
+    return table;
 }
 
 // --- coding ---
@@ -52,11 +31,12 @@ inline std::uint32_t HashAt(const std::uint8_t* source, std::size_t position, st
     return ((((b0 << 4) ^ b1) << 4 ^ b2) * kHashMultiplier >> 4) & 0xFFF;
 }
 
-inline bool FindMatchAt(const std::uint8_t* source, std::size_t position, std::size_t count, TMatch& match)
+inline bool FindMatchAt(std::uint16_t* entries, const std::uint8_t* source, std::size_t position, std::size_t count,
+                        TMatch& match)
 {
     const std::uint32_t slot = HashAt(source, position, count);
-    const std::size_t candidate = HashTable[slot];
-    HashTable[slot] = static_cast<std::uint16_t>(position);
+    const std::size_t candidate = entries[slot];
+    entries[slot] = static_cast<std::uint16_t>(position);
     if (candidate == kEmptySlot || position - candidate > kMaxCopyOffset)
         return false;
     std::size_t length = 0;
@@ -77,26 +57,22 @@ inline void PutBigEndian16(std::uint8_t* at, std::uint32_t value)
 
 } // namespace
 
-bool FindMatch(std::span<const std::uint8_t> source, std::size_t position, TMatch& match)
+bool FindMatch(TMatchTable& table, std::span<const std::uint8_t> source, std::size_t position, TMatch& match)
 {
-    if (!HashTable)
-        throw EBlockCodecError("BlockCodec : HASH table not allocated");
     if (position >= source.size())
         return false;
-    return FindMatchAt(source.data(), position, source.size(), match);
+    return FindMatchAt(table.entries, source.data(), position, source.size(), match);
 }
 
-std::size_t CompressBlock(std::span<const std::uint8_t> source, std::span<std::uint8_t> block)
+std::size_t CompressBlock(TMatchTable& table, std::span<const std::uint8_t> source, std::span<std::uint8_t> block)
 {
-    if (!HashTable)
-        throw EBlockCodecError("BlockCodec : HASH table not allocated");
     const std::size_t count = source.size();
     if (count > kBlockSize || block.size() < count + kCodingSlack)
         throw std::length_error("CompressBlock: block too large for its buffers");
 
     const std::uint8_t* const in = source.data();
     std::uint8_t* const out = block.data();
-    std::memset(HashTable, 0xFF, kHashSlots * sizeof HashTable[0]);
+    table.Clear();
 
     out[0] = kCompressedFlag;
     std::size_t controlAt = 1;
@@ -123,7 +99,7 @@ std::size_t CompressBlock(std::span<const std::uint8_t> source, std::span<std::u
             outAt += 4;
             pos += run;
             control = control << 1 | 1;
-        } else if (FindMatchAt(in, pos, count, match)) {
+        } else if (FindMatchAt(table.entries, in, pos, count, match)) {
             PutBigEndian16(out + outAt, static_cast<std::uint32_t>((pos - match.position) << 4 | (match.length - kMinCopyLength)));
             outAt += 2;
             pos += match.length;

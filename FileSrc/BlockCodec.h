@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace huebox {
@@ -33,32 +34,22 @@ inline constexpr std::size_t kMaxCopyLength = 18;
 inline constexpr std::size_t kMinRunLength = 16;
 inline constexpr std::size_t kMaxRunLength = 4095;
 
-// Raised only when the hash table cannot be allocated.
+// Raised only when a match table cannot be allocated.
 HUEBOX_DECLARE_EXCEPTION(EBlockCodecError, Exception);
 // Raised by the decoder for bytes that no writer produces (each case has its own message).
 HUEBOX_DECLARE_EXCEPTION(ECompressedDataError, Exception);
 
-// The one match table of the program: 4096 entries, each 0xFFFF or the last block position whose
-// three bytes hashed to it. Null until AllocateHashTable.
-extern std::uint16_t* HashTable;
-
-// Allocates HashTable (once; later calls do nothing). Failure raises EBlockCodecError
-// "BlockCodec : no memory for HASH table".
-void AllocateHashTable();
-void ReleaseHashTable();
-
-// Holds HashTable for its own lifetime; start-up keeps one for the whole run. A lifetime that finds
-// the table already allocated leaves its release to the one that allocated it.
-class THashTableLifetime {
-public:
-    THashTableLifetime();
-    ~THashTableLifetime();
-    THashTableLifetime(const THashTableLifetime&) = delete;
-    THashTableLifetime& operator=(const THashTableLifetime&) = delete;
-
-private:
-    bool owner_ = false;
+// The coder's match table, owned by whoever codes (as LZ4 lets its caller own its state), so no
+// start-up order or global decides whether coding can run: 4096 entries, each 0xFFFF or the last block
+// position whose three bytes hashed to it. CompressBlock clears it for each block.
+struct TMatchTable {
+    std::uint16_t entries[kHashSlots];
+    void Clear();
 };
+
+// A table of its own on the heap. When none can be had: EBlockCodecError "BlockCodec : no memory for
+// HASH table".
+std::unique_ptr<TMatchTable> NewMatchTable();
 
 struct TMatch {
     std::size_t position = 0; // where the earlier occurrence starts
@@ -66,13 +57,13 @@ struct TMatch {
 };
 
 // Looks up the three bytes at position (source.size() is the block's byte count) and records
-// position in HashTable whatever the outcome. True when an occurrence at most 4095 bytes back agrees
+// position in table whatever the outcome. True when an occurrence at most 4095 bytes back agrees
 // in at least 3 bytes; match then holds its position and length (up to 18).
-bool FindMatch(std::span<const std::uint8_t> source, std::size_t position, TMatch& match);
+bool FindMatch(TMatchTable& table, std::span<const std::uint8_t> source, std::size_t position, TMatch& match);
 
 // Codes source (at most kBlockSize bytes) into block, which must hold source.size() + kCodingSlack
-// bytes, and returns the block's length (1..source.size() + 1). Uses HashTable: one block at a time.
-std::size_t CompressBlock(std::span<const std::uint8_t> source, std::span<std::uint8_t> block);
+// bytes, and returns the block's length (1..source.size() + 1), using table.
+std::size_t CompressBlock(TMatchTable& table, std::span<const std::uint8_t> source, std::span<std::uint8_t> block);
 
 // Decodes one block into output and returns the number of bytes produced. Reads only inside block
 // and writes only inside output (bytes past the returned length may be overwritten). Bytes no

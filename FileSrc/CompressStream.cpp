@@ -29,6 +29,7 @@ void TCompressStream::WriteCompressed(TStream& source, TStream& destination, std
     destination.WriteBuffer(field, 4);
 
     // The chunk is assembled behind its length field so that it goes out in one write.
+    const auto table = NewMatchTable();
     const auto sourceBlock = Buffer(kBlockSize);
     const auto chunk = Buffer(4 + kCodedBufferSize);
     std::int64_t total = 0;
@@ -38,7 +39,7 @@ void TCompressStream::WriteCompressed(TStream& source, TStream& destination, std
         if (got <= 0)
             break; // the source ended early (a file that shrank while being read)
         const auto n = static_cast<std::size_t>(got);
-        const std::size_t length = CompressBlock(std::span(sourceBlock.get(), n), std::span(chunk.get() + 4, n + kCodingSlack));
+        const std::size_t length = CompressBlock(*table, std::span(sourceBlock.get(), n), std::span(chunk.get() + 4, n + kCodingSlack));
         if (total + 4 + static_cast<std::int64_t>(length) > std::numeric_limits<std::int32_t>::max())
             throw EWriteError("Stream write error: the source is too large for a compressed container");
         PutLittleEndian32(chunk.get(), static_cast<std::uint32_t>(length));

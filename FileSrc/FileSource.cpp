@@ -14,8 +14,6 @@
 
 namespace huebox {
 
-std::string ExtractFolder;
-
 TFileSource::TFileSource(QObject* owner) : QObject(owner) {}
 
 TFileSource::~TFileSource() { DeleteTemporaryFile(); }
@@ -61,51 +59,101 @@ void TFileSource::DefineProperties(TFiler& filer)
         [this](TStream& stream) { WriteFileData(stream); }, store_);
 }
 
-std::string TFileSource::CreateTargetFile(int& descriptor)
+std::vector<std::string> TFileSource::Folders() const
 {
-    std::string name = ExtractFileName(fileName_);
-    if (name.empty())
-        name = "temp.gif";
-    const std::string path =
-        DirectoryExists(ExtractFolder) ? ExtractFolder + name : ExtractFilePath(ProgramFilePath()) + name;
+    if (!folders_.empty())
+        return folders_;
+    for (const QObject* owner = parent(); owner; owner = owner->parent())
+        if (const auto* window = dynamic_cast<const TFileSourceFolders*>(owner))
+            return window->FileSourceFolders();
+    return {};
+}
+
+namespace {
+// A folder of the program's own (under the cache or runtime folder), for this user only; missing
+// parents are made too, as the XDG rules ask of a program that needs them.
+void MakeOwnFolder(const std::string& folder)
+{
+    if (folder.empty() || DirectoryExists(folder))
+        return;
+    std::string parent = folder;
+    while (!parent.empty() && parent.back() == '/')
+        parent.pop_back();
+    parent = ExtractFilePath(parent);
+    if (parent.size() > 1)
+        MakeOwnFolder(parent);
+    (void)::mkdir(folder.c_str(), 0700);
+}
+} // namespace
+
+int TFileSource::CreateTargetFile(const std::string& path)
+{
     // A file of our own, always new: whatever has the name now is removed first, and the new file is
     // made exclusively, so the bytes never go through a symbolic link or into a file with another
-    // name (a hard link), and a pipe of that name cannot hold the open up. A failure here shows when
-    // the file is written.
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
-        descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
-        return path;
-    }
+    // name (a hard link), and a pipe of that name cannot hold the open up.
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT)
+        return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
     // A folder whose entries cannot change (read-only) may still hold an image left by an earlier
-    // run: that one is emptied and reused, if it is a plain file with no other name.
-    descriptor = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // run: that one is emptied and reused, if it is a plain file with no other name. Anything else
+    // there (a folder of that name among them) makes the place unusable.
+    int descriptor = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat info {};
     if (descriptor >= 0 && (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
                             ::ftruncate(descriptor, 0) != 0)) {
         ::close(descriptor);
         descriptor = -1;
     }
-    return path;
+    return descriptor;
 }
 
 void TFileSource::ReadFileData(TStream& stream)
 {
-    int descriptor = -1;
-    const std::string path = CreateTargetFile(descriptor);
-    fileName_ = path;
-    temporary_ = true;
-    if (descriptor < 0)
-        throw EFOpenError(CannotOpenFileMessage(path));
-    TFileStream file(descriptor, path);
+    std::string name = ExtractFileName(fileName_);
+    if (name.empty())
+        name = "temp.gif";
+    const std::vector<std::string> folders = Folders();
+    if (folders.empty())
+        throw Exception(objectName().toStdString() + ": no folder to write " + name + " into");
+    // Decoded whole first: a damaged blob leaves no file behind, and a folder that fails part-way
+    // can be left for the next.
+    TMemoryStream bytes;
     if (compress_) {
-        TCompressStream().ReadCompressed(stream, file);
+        TCompressStream().ReadCompressed(stream, bytes);
     } else {
         std::uint8_t size[4];
         stream.ReadBuffer(size, 4);
-        const std::uint32_t count = GetLittleEndian32(size);
-        file.CopyFrom(stream, count);
+        bytes.CopyFrom(stream, GetLittleEndian32(size));
     }
-    file.Close();
+    std::string firstProblem;
+    bool firstWasWrite = false;
+    for (const std::string& folder : folders) {
+        const std::string path = folder + name;
+        MakeOwnFolder(folder);
+        const int descriptor = CreateTargetFile(path);
+        if (descriptor < 0) {
+            if (firstProblem.empty())
+                firstProblem = CannotOpenFileMessage(path);
+            continue;
+        }
+        TFileStream file(descriptor, path);
+        try {
+            file.WriteBuffer(bytes.Bytes().data(), static_cast<std::int64_t>(bytes.Bytes().size()));
+            file.Close();
+        } catch (const EWriteError&) {
+            if (firstProblem.empty()) {
+                firstProblem = StreamWriteErrorMessage(path, file.LastError());
+                firstWasWrite = true;
+            }
+            ::unlink(path.c_str());
+            continue;
+        }
+        fileName_ = path;
+        temporary_ = true;
+        return;
+    }
+    if (firstWasWrite)
+        throw EWriteError(firstProblem);
+    throw EFOpenError(firstProblem);
 }
 
 void TFileSource::WriteFileData(TStream& stream)

@@ -1,19 +1,28 @@
 #pragma once
 // A whole file carried inside a window description (FileData), optionally compressed. Loading the
-// description writes the file into ExtractFolder (or beside the program file) as a temporary file,
-// which the component deletes when it is destroyed or pointed at another file.
+// description writes the file, as a temporary file, into the first folder that takes it of those its
+// window names (TFileSourceFolders); the component deletes it when it is destroyed or pointed at
+// another file. A component whose window names no folder refuses to load rather than guess one.
 
 #include "platform/forms/Component.h"
 
 #include <QObject>
 #include <string>
+#include <vector>
 
 namespace huebox {
 
 class TStream;
 
-// Where loaded files are written; a non-empty value ends with "/".
-extern std::string ExtractFolder;
+// What a window holding file sources tells them: the folders (each ending with "/") their files may
+// be written to, tried in order.
+class TFileSourceFolders {
+public:
+    virtual std::vector<std::string> FileSourceFolders() const = 0;
+
+protected:
+    ~TFileSourceFolders() = default;
+};
 
 class TFileSource : public QObject, public TComponent {
     Q_OBJECT
@@ -39,7 +48,10 @@ public:
     // The path the component refers to, whether or not a file is there.
     const std::string& Path() const { return fileName_; }
 
-    // Writes the file from a blob (a description's FileData).
+    // The folders to write into, for a component without a window; otherwise the window's count.
+    void SetFolders(std::vector<std::string> folders) { folders_ = std::move(folders); }
+    // Writes the file from a blob (a description's FileData). The blob is decoded whole before a
+    // byte is written; a folder where the file cannot be made or written is left for the next.
     virtual void ReadFileData(TStream& stream);
     // Produces the blob from the file at FileName.
     virtual void WriteFileData(TStream& stream);
@@ -56,9 +68,9 @@ public:
     void SetFileNameProperty(const QString& v) { SetFileName(v.toStdString()); }
 
 private:
-    // The path the loaded file goes to, and in descriptor that new file opened for writing (-1 when
-    // it could not be made).
-    std::string CreateTargetFile(int& descriptor);
+    // A new file of our own at path, open for writing; -1 when it cannot be made.
+    static int CreateTargetFile(const std::string& path);
+    std::vector<std::string> Folders() const;
     void DeleteTemporaryFile();
 
     bool compress_ = false;
@@ -67,6 +79,7 @@ private:
     std::string fileName_;
     bool store_ = false;
     bool temporary_ = false;
+    std::vector<std::string> folders_;
 };
 
 } // namespace huebox

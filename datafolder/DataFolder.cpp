@@ -6,8 +6,6 @@
 
 namespace huebox {
 
-std::string DataFolder;
-
 std::string GetSpecialFolderPath(int folder, bool create)
 {
     std::string path;

@@ -1,13 +1,10 @@
 #pragma once
-// The per-user data folder: where it is, and making sure it exists. The start-up finds it once;
-// the windows read it from here.
+// The per-user data folder: where it is, and making sure it exists. The start-up finds it once and
+// hands it on (ProgramFolders.h).
 
 #include <string>
 
 namespace huebox {
-
-// The user's documents folder followed by "/lkw/Huebox/"; set once before any window exists.
-extern std::string DataFolder;
 
 // The current path of a special folder of the user. Raises Exception("Could not determine folder
 // path") when the folder cannot be found (also when it does not exist and `create` is false).

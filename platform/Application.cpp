@@ -44,9 +44,13 @@ public:
 
 // Ends the session's way out like the Close command: boxes and dialogs in front are closed first,
 // one per turn of the event loop, so that each returns to whoever opened it before the main window
-// is asked.
+// is asked. Nobody is at the screen to answer a box any more: errors from here on go to standard
+// error, and the program ends even when the window would not close.
 void CloseForEndSignal()
 {
+    if (!Application)
+        return;
+    Application->SetEndingForSignal();
     if (QWidget* modal = QApplication::activeModalWidget()) {
         const QPointer<QWidget> guard(modal);
         modal->close();
@@ -55,8 +59,11 @@ void CloseForEndSignal()
         QTimer::singleShot(0, CloseForEndSignal);
         return;
     }
-    if (Application && Application->MainForm())
-        Application->MainForm()->close();
+    TForm* form = Application->MainForm();
+    if (form)
+        form->close();
+    if (Application && (!form || Application->MainForm() == form))
+        Application->Terminate();
 }
 
 } // namespace
@@ -120,6 +127,10 @@ void TApplication::Minimize()
 void TApplication::HandleException(const std::exception& error)
 {
     const std::string message = error.what();
+    if (endingForSignal_) {
+        std::cerr << Title() << ": " << message << std::endl;
+        return;
+    }
     if (presenter_) {
         presenter_(Title(), message);
         return;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 
 class QApplication;
@@ -26,10 +27,10 @@ public:
 
     // Creates a window of class F from its description; the first one becomes the main window.
     // When building it fails, the half-built window is discarded and the error passes on.
-    template <class F>
-    F* CreateForm()
+    template <class F, class... Args>
+    F* CreateForm(Args&&... args)
     {
-        auto* form = new F();
+        auto* form = new F(std::forward<Args>(args)...);
         try {
             AdoptForm(form);
             form->Create();
@@ -63,8 +64,11 @@ public:
     void Terminate();
     // Minimises every window of the program.
     void Minimize();
-    // Shows the error's message in the error box (error icon, OK).
+    // Shows the error's message in the error box (error icon, OK); once the program is ending for a
+    // signal (the session ending, Ctrl+C), writes it to standard error instead.
     void HandleException(const std::exception& error);
+    void SetEndingForSignal() { endingForSignal_ = true; }
+    bool EndingForSignal() const { return endingForSignal_; }
     void SetErrorPresenter(ErrorPresenter presenter) { presenter_ = std::move(presenter); }
 
     TForm* MainForm() const { return mainForm_; }
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<QApplication> qt_;
     TForm* mainForm_ = nullptr;
     ErrorPresenter presenter_;
+    bool endingForSignal_ = false;
 };
 
 extern TApplication* Application;

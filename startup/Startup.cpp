@@ -3,15 +3,14 @@
 #include "ColorPicker/ColorSelectorForm.h"
 #include "ColorPicker/ProgramClasses.h"
 #include "datafolder/DataFolder.h"
-#include "FileSrc/BlockCodec.h"
-#include "FileSrc/FileSource.h"
+#include "datafolder/ProgramFolders.h"
 #include "platform/Application.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
 #include "platform/desktop/KnownFolders.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 namespace huebox {
 
@@ -43,13 +42,12 @@ int RunHuebox(int argc, char** argv)
     }
     TApplication application(argc, argv);
     RegisterProgramClasses();
-    std::optional<THashTableLifetime> hashTable;
     try {
-        hashTable.emplace();
-        DataFolder = GetSpecialFolderPath(CSIDL_PERSONAL, false) + "/lkw/Huebox/";
-        ForceFolder(DataFolder);
-        ExtractFolder = DataFolder;
-        ColorSelectorForm = application.CreateForm<TColorSelectorForm>();
+        const std::string dataFolder = GetSpecialFolderPath(CSIDL_PERSONAL, false) + "/lkw/Huebox/";
+        ForceFolder(dataFolder);
+        RemoveStaleTemporaryFiles(dataFolder);
+        ColorSelectorForm = application.CreateForm<TColorSelectorForm>(
+            FindProgramFolders(dataFolder, ExtractFilePath(ProgramFilePath())));
     } catch (const Exception& error) {
         ReportStartupFailure(error.ClassName(), error.what());
         return 1;
@@ -58,7 +56,6 @@ int RunHuebox(int argc, char** argv)
         return 1;
     }
     application.Run();
-    ExtractFolder.clear();
     return 0;
 }
 

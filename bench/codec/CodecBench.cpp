@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::size_t kBlocks = 32; // about 1 MB of source per corpus
 
-const huebox::THashTableLifetime hashTable;
+const std::unique_ptr<huebox::TMatchTable> matchTable = huebox::NewMatchTable();
 
 struct Corpus {
     std::vector<Bytes> blocks;
@@ -49,7 +49,7 @@ struct Coder {
 
 Coder Huebox()
 {
-    return {[](const Bytes& in, Bytes& out) { return huebox::CompressBlock(in, std::span(out.data(), in.size() + huebox::kCodingSlack)); },
+    return {[](const Bytes& in, Bytes& out) { return huebox::CompressBlock(*matchTable, in, std::span(out.data(), in.size() + huebox::kCodingSlack)); },
             [](const std::uint8_t* in, std::size_t n, Bytes& out) { return huebox::DecompressBlock(std::span(in, n), out); },
             huebox::kCodedBufferSize};
 }

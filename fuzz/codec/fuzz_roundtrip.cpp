@@ -13,12 +13,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static huebox::THashTableLifetime hashTable;
+    static const std::unique_ptr<huebox::TMatchTable> table = huebox::NewMatchTable();
 
     const std::size_t count = std::min(size, huebox::kBlockSize);
     const auto coded = std::make_unique<std::uint8_t[]>(count + huebox::kCodingSlack);
     const std::size_t length =
-        huebox::CompressBlock(std::span(data, count), std::span(coded.get(), count + huebox::kCodingSlack));
+        huebox::CompressBlock(*table, std::span(data, count), std::span(coded.get(), count + huebox::kCodingSlack));
     if (length < 1 || length > count + 1)
         std::abort();
     const auto decoded = std::make_unique<std::uint8_t[]>(count);

@@ -17,10 +17,12 @@ namespace huebox {
 // Replaces the file at path with bytes. A symbolic link at path is written through: the file it
 // names (created if missing) is replaced beside itself and the link stays. Something at path that is
 // neither a regular file nor a link to one (a folder, a pipe, a device) is refused: EFCreateError
-// ("Cannot create file <path>"), nothing written. The temporary file cannot be created:
-// EFCreateError; writing or flushing fails: EWriteError ("Stream write error"); the rename fails:
-// EFCreateError. An existing file keeps its permission bits. Every file the program replaces goes
-// through here.
+// ("Cannot create file <path>"), nothing written; so is a file without its owner's write permission
+// (made read-only on purpose). The temporary file cannot be created: EFCreateError; writing or
+// flushing fails: EWriteError ("Stream write error: <path>: <the system's reason>"); the rename
+// fails: EFCreateError. An existing file keeps its owner and group (where the process may set them),
+// its permission bits and its extended attributes (access control lists among them); the group
+// never gains write access. Every file the program replaces goes through here.
 void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // The whole content of the file at path. A missing or unreadable file, or anything that is not a
@@ -42,6 +44,11 @@ struct TFileStart {
     std::vector<std::uint8_t> bytes;
 };
 
+// True when entry (a name in a folder) is a temporary file of a replacement of the file called name
+// in that folder: ".<name>.tmp<process>-<count>", or ".tmp<process>-<count>" where the long form
+// would be too long.
+bool IsTemporaryNameFor(const std::string& entry, const std::string& name);
+
 // Reads a regular file from its start until enough (when given) is satisfied, the file ends, or
 // more than maxBytes would be needed. A file that exists but cannot be opened raises EFOpenError
 // ("Cannot open file <path>"), and so does a missing one; a failing read raises EReadError.
@@ -61,13 +68,18 @@ public:
 
     // Flushes, closes and renames the temporary file over the target.
     void Commit();
+    // What a failed write says: the path as given and the system's reason.
+    std::string WriteErrorMessage() const;
+    // Where the bytes are written until Commit(); empty once committed or discarded.
+    std::string TemporaryPath() const;
 
 private:
     void Discard() noexcept;
 
     std::string path_;   // as given, for messages
     std::string target_; // where the file really is: path_ with symbolic links followed
-    std::string temporaryPath_;
+    int folder_ = -1;    // the target's folder, open
+    std::string temporaryName_;
     std::unique_ptr<TFileStream> file_;
     bool committed_ = false;
 };

@@ -3,6 +3,8 @@
 // message text; the application object shows that text in its error box. ClassName() names
 // the class in the start-up failure box ("Exception", "EFOpenError", ...).
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -38,5 +40,10 @@ inline std::string CannotOpenFileMessage(const std::string& path) { return "Cann
 inline std::string CannotCreateFileMessage(const std::string& path) { return "Cannot create file " + path; }
 inline constexpr const char* kStreamReadError = "Stream read error";
 inline constexpr const char* kStreamWriteError = "Stream write error";
+// "Stream write error: <path>: <the system's reason>", for a write that the user has to act on.
+inline std::string StreamWriteErrorMessage(const std::string& path, int systemError)
+{
+    return std::string(kStreamWriteError) + ": " + path + ": " + std::strerror(systemError ? systemError : EIO);
+}
 
 } // namespace huebox

@@ -23,4 +23,17 @@ std::string ChangeFileExt(const std::string& path, const std::string& extension)
 namespace huebox {
 // The full path of the running program file.
 std::string ProgramFilePath();
+
+// What identifies one version of a file without reading it: a replacement (a new file renamed over
+// the old one) or a write in place changes it. A missing file has the stamp {}.
+struct TFileStamp {
+    unsigned long long device = 0, inode = 0;
+    long long size = -1, modifiedSeconds = 0, modifiedNanoseconds = 0, changedSeconds = 0, changedNanoseconds = 0;
+    bool operator==(const TFileStamp&) const = default;
+};
+TFileStamp FileStamp(const std::string& path);
+
+// Why the file at path cannot be opened for reading, in the system's words ("Permission denied");
+// empty when it can.
+std::string ReadProblem(const std::string& path);
 } // namespace huebox

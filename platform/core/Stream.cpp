@@ -164,8 +164,10 @@ std::int64_t TFileStream::Write(const void* buffer, std::int64_t count)
         const ssize_t n = ::write(descriptor_, bytes + done, static_cast<std::size_t>(count - done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            lastError_ = n < 0 ? errno : ENOSPC;
             break;
+        }
         done += n;
     }
     return done;
@@ -187,8 +189,10 @@ std::int64_t TFileStream::Seek(std::int64_t offset, SeekOrigin origin)
 
 void TFileStream::Flush()
 {
-    if (descriptor_ < 0 || ::fsync(descriptor_) != 0)
+    if (descriptor_ < 0 || ::fsync(descriptor_) != 0) {
+        lastError_ = descriptor_ < 0 ? EBADF : errno;
         throw EWriteError(kStreamWriteError);
+    }
 }
 
 void TFileStream::Close()
@@ -197,8 +201,10 @@ void TFileStream::Close()
         return;
     const int result = ::close(descriptor_);
     descriptor_ = -1;
-    if (result != 0)
+    if (result != 0) {
+        lastError_ = errno;
         throw EWriteError(kStreamWriteError);
+    }
 }
 
 } // namespace huebox

@@ -85,10 +85,13 @@ public:
     void Close();
 
     const std::string& Path() const { return path_; }
+    // The system's error number of the last write, flush or close that failed; 0 when none did.
+    int LastError() const { return lastError_; }
 
 private:
     int descriptor_ = -1;
     std::string path_;
+    int lastError_ = 0;
 };
 
 } // namespace huebox

@@ -132,7 +132,11 @@ bool TStringList::LoadTextFile(const std::string& path, int maxLines, std::size_
     const TFileStart start = ReadFileStart(path, maxBytes, enough);
     if (start.outcome != TFileStart::Read)
         return false;
-    SetText(std::string_view(reinterpret_cast<const char*>(start.bytes.data()), start.bytes.size()));
+    std::string_view text(reinterpret_cast<const char*>(start.bytes.data()), start.bytes.size());
+    // Editors on Windows start UTF-8 text with a byte-order mark; it is no part of the first line.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    SetText(text);
     if (lines_.size() > static_cast<std::size_t>(maxLines) + 1)
         lines_.resize(static_cast<std::size_t>(maxLines) + 1);
     // One reading for the whole file: UTF-8 when all of it is, otherwise Windows-1252 throughout.

@@ -47,7 +47,7 @@ public:
     // use at most maxLines lines: splits as SetText does but reads only until a line beyond those has
     // begun, and keeps at most maxLines + 1 lines, so that "too many" still shows whatever follows.
     // The lines are UTF-8 text: as they stand when all of them are valid UTF-8, otherwise read as
-    // Windows-1252 (TextCodec.h). Returns false and leaves the list as it was when path holds no
+    // Windows-1252 (TextCodec.h); a leading UTF-8 byte-order mark is dropped. Returns false and leaves the list as it was when path holds no
     // regular file (a pipe or device is neither waited on nor read) or when those lines run past
     // maxBytes. A file that cannot be opened raises EFOpenError as LoadFromFile does.
     bool LoadTextFile(const std::string& path, int maxLines, std::size_t maxBytes);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A second copy started while one runs: there is no guard against it, both windows appear, both share
-# the data folder, and a pick in either one reaches the clipboard. Each ends cleanly on its own.
+# the data folder, and a pick in either one reaches the clipboard and keeps the other's picks; an open
+# window shows the row the other copy saved. Each ends cleanly on its own.
 # shellcheck disable=SC2317 # helpers below are called through e2e_wait_until or by name
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -55,12 +56,18 @@ row_starts_with() { e2e_shot "$1" && [[ "$(e2e_recent_colours "$SHOT")" == "$2 "
 
 pick "$first_win" 23   # "#FF6600"
 pick "$second_win" 77  # "#99FF00"
+# The first copy, open all the while, shows the row the second one saved.
+if e2e_wait_until "$E2E_TIMEOUT" row_starts_with "$first_win" "$(e2e_pixels_of '#99FF00' '#FF6600')"; then
+    e2e_pass "the first window shows the second copy's pick"
+else
+    e2e_fail "the first window's row shows $(e2e_recent_colours "$SHOT") after the second copy's pick"
+fi
 pick "$first_win" 150  # "#33CCFF"
 
-# Both write the same file; each copy keeps its own list, so the last pick's copy wrote it last.
-first_list=('#33CCFF' '#FF6600' "${HUEBOX_DEFAULT_CODES[@]:0:10}")
+# Both write the same file, and each pick keeps the other copy's picks: none is lost.
+first_list=('#33CCFF' '#99FF00' '#FF6600' "${HUEBOX_DEFAULT_CODES[@]:0:9}")
 e2e_wait_until "$E2E_TIMEOUT" e2e_recent_file_is "$recent_file" "${first_list[@]}" ||
-    e2e_fail "edLstCol.Dat does not hold the first copy's list: $(od -c "$recent_file" | head -n 12)"
+    e2e_fail "edLstCol.Dat does not hold the picks of both copies: $(od -c "$recent_file" | head -n 12)"
 
 # The first copy ends; the second goes on picking, then ends too.
 e2e_key "$first_win" Escape

@@ -35,7 +35,10 @@ faults_start
 
 # What reading the file does at start.
 expected_errors=0
-if [[ $kind == unreadable && $file != placement ]]; then
+if [[ $kind == unreadable && $file == recent ]]; then
+    faults_expect_box "Cannot open file $target (Permission denied); the colours picked now will not be kept"
+    expected_errors=1
+elif [[ $kind == unreadable && $file == branding ]]; then
     faults_expect_box "Cannot open file $target"
     expected_errors=1
 fi
@@ -54,8 +57,9 @@ faults_pick 100
 if [[ $file == recent ]]; then
     case $kind in
         directory) faults_expect_box "Cannot create file $target"; expected_errors=$((expected_errors + 1)) ;;
-        unreadable) e2e_wait_until "$E2E_TIMEOUT" e2e_recent_file_is "$target" "$(e2e_cell_code 100)" ||
-            e2e_fail "after a pick the unreadable list is not replaced by the one-line list" ;;
+        # The user's list is left alone; the pick heads the row for this run only.
+        unreadable) sleep 1
+            e2e_check_eq "$(faults_fingerprint "$target")" "$before" "the unreadable list is untouched after a pick" ;;
         *) listed=("$(e2e_cell_code 100)" "${HUEBOX_DEFAULT_CODES[@]:0:11}")
            e2e_wait_until "$E2E_TIMEOUT" e2e_recent_file_is "$target" "${listed[@]}" ||
                e2e_fail "after a pick the file is not the new list: $(head -c 200 "$target" | od -c | head -n 4)" ;;
@@ -75,7 +79,7 @@ fi
 e2e_check_eq "$(faults_errors_logged)" "$expected_errors" "error boxes in the whole run"
 
 # What must be left as it was.
-if [[ $file == branding || $kind == directory ]]; then
+if [[ $file == branding || $kind == directory || ($file == recent && $kind == unreadable) ]]; then
     e2e_check_eq "$(faults_fingerprint "$target")" "$before" "the $kind $file file is untouched"
 fi
 if [[ $file == placement && $kind == garbage ]]; then

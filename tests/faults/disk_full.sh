@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A save that meets a full disk: disk_full.sh SAVE HUEBOX, SAVE being recent (a pick saves
-# edLstCol.Dat), placement (closing saves huebox.pos) or branding (Accept saves ed~.dlx). The folder
+# edLstCol.Dat), placement (closing saves huebox.pos), branding (Accept saves ed~.dlx) or start (the
+# palette image, written at start, finds the data folder full and goes to $XDG_RUNTIME_DIR instead).
+# A failed save's message names the file and the system's reason. The folder
 # of the file is a small tmpfs, filled to the last byte once the program runs. The save's error box
 # is shown, the earlier file survives byte for byte, no temporary file is left, and the program goes
 # on working; with room again, the next save succeeds.
@@ -14,6 +16,18 @@ escaped() { printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g'; }
 leftovers() { find "$1" -mindepth 1 -maxdepth 1 ! -name 'filler*' ! -name huebox ! -name temp.gif ! -name 'edLstCol.Dat' ! -name 'huebox.pos' ! -name 'ed~.dlx' -printf '%f '; }
 
 case $save in
+start)
+    faults_small_disk "$DATA_FOLDER" 256k
+    faults_hand_over
+    faults_fill "$DATA_FOLDER"
+    faults_open
+    e2e_wait_file "$XDG_RUNTIME_DIR/huebox/temp.gif" || e2e_fail "the palette image is not under \$XDG_RUNTIME_DIR"
+    e2e_check_eq "$(leftovers "$DATA_FOLDER")" "" "nothing half-written left on the full disk"
+    [[ -e "$DATA_FOLDER/temp.gif" ]] && e2e_fail "a part of the palette image was left in the full data folder"
+    faults_unfill "$DATA_FOLDER"
+    faults_pick 100
+    faults_close
+    ;;
 recent)
     faults_small_disk "$DATA_FOLDER" 256k
     old=('#123456' "${HUEBOX_DEFAULT_CODES[@]:0:11}")
@@ -23,7 +37,7 @@ recent)
     faults_open
     faults_fill "$DATA_FOLDER"
     faults_pick 100
-    faults_expect_box_like "^(Cannot create file $(escaped "$RECENT_FILE")|Stream write error)\$"
+    faults_expect_box_like "^(Cannot create file $(escaped "$RECENT_FILE")|Stream write error: $(escaped "$RECENT_FILE"): No space left on device)\$"
     e2e_check_eq "$(faults_fingerprint "$RECENT_FILE")" "$before" "a full disk leaves the old edLstCol.Dat whole"
     e2e_check_eq "$(leftovers "$DATA_FOLDER")" "" "no temporary file left on the full disk"
     faults_unfill "$DATA_FOLDER"
@@ -71,7 +85,7 @@ branding)
     xdotool key ctrl+a BackSpace
     xdotool type --delay 20 "https://new.example/"
     e2e_click "$dialog" 222 204
-    faults_expect_box_like "^(Cannot create file $(escaped "$BRANDING_FILE")|Stream write error)\$"
+    faults_expect_box_like "^(Cannot create file $(escaped "$BRANDING_FILE")|Stream write error: $(escaped "$BRANDING_FILE"): No space left on device)\$"
     e2e_check_eq "$(faults_fingerprint "$BRANDING_FILE")" "$before" "a full disk leaves the old ed~.dlx whole"
     e2e_check_eq "$(leftovers "$BIN_DIR")" "" "no temporary file left on the full disk"
     [[ "$(xwininfo -id "$dialog" 2>/dev/null | awk '/Map State:/ {print $3}')" == IsViewable ]] ||

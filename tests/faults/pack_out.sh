@@ -3,7 +3,8 @@
 #   pack_out.sh HUEBOX_PACK
 # A named pipe, a device node and a symbolic link to a device are refused with one line on standard
 # error and exit code 1, and each is left as it was; a symbolic link to a regular file is written
-# through (the file it names gets the container, the link stays a link).
+# through (the file it names gets the container, the link stays a link). Interrupted by SIGINT,
+# SIGTERM or SIGHUP, it leaves no partial output behind.
 set -Eeuo pipefail
 pack=$(readlink -f "$1")
 dir=$(mktemp -d "${TMPDIR:-/tmp}/huebox-pack-out.XXXXXX")
@@ -42,5 +43,26 @@ ln -s kept/palette.pmc "$dir/link"
 cmp -s "$dir/in" "$dir/back" || fail "the container through the link does not give IN back"
 [[ "$(ls -A "$dir/kept")" == palette.pmc ]] || fail "left beside the target: $(ls -A "$dir/kept")"
 pass "a link to a file is written through"
+# Interrupted while it writes (Ctrl+C, a polite kill, the terminal going away): the hidden partial
+# OUT goes with the program, which ends as the signal asks.
+for signal in INT TERM HUP; do
+    mkdir "$dir/interrupted-$signal"
+    out="$dir/interrupted-$signal/palette.pmc"
+    "$pack" compress /dev/zero "$out" &
+    pid=$!
+    for _ in $(seq 100); do
+        compgen -G "$dir/interrupted-$signal/.palette.pmc.tmp*" >/dev/null && break
+        sleep 0.05
+    done
+    sleep 0.3
+    kill "-$signal" "$pid"
+    status=0
+    wait "$pid" || status=$?
+    left=$(ls -A "$dir/interrupted-$signal")
+    [[ -z "$left" ]] || fail "SIG$signal left '$left' ($(du -sh "$dir/interrupted-$signal" | cut -f1))"
+    ((status == 128 + $(kill -l "$signal"))) || fail "SIG$signal: exit status $status"
+    [[ -z "$left" ]] && pass "SIG$signal removes the partial output"
+done
+
 ((failures == 0)) || exit 1
 echo "[pack_out] passed" >&2

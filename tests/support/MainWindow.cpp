@@ -5,9 +5,9 @@
 
 namespace huebox::test {
 
-TColorSelectorForm* OpenMainWindow()
+TColorSelectorForm* OpenMainWindow(const TProgramFolders& folders)
 {
-    auto* form = Application->CreateForm<TColorSelectorForm>();
+    auto* form = Application->CreateForm<TColorSelectorForm>(folders);
     ColorSelectorForm = form;
     return form;
 }

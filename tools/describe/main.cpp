@@ -98,7 +98,6 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        THashTableLifetime hashTable;
         std::map<std::string, std::string> components;
         for (int i = 3; i < argc; i += 3) {
             const std::string kind = argv[i];

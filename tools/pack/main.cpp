@@ -17,6 +17,8 @@
 #include "platform/core/Stream.h"
 #include "tools/pack/StandardStreams.h"
 
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -69,23 +71,66 @@ std::unique_ptr<huebox::TStream> OpenInput(const std::string& path)
     return std::make_unique<huebox::TFileStream>(path, huebox::FileMode::OpenRead);
 }
 
+// The hidden file that becomes OUT, while it is being written. Ctrl+C, the terminal going away or a
+// polite kill removes it before the program ends as the signal asks; only async-signal-safe calls
+// are made there, on a name set before the signals are caught.
+char partialOutput[PATH_MAX + 1];
+
+extern "C" void RemovePartialOutput(int signal)
+{
+    if (partialOutput[0] != '\0')
+        ::unlink(partialOutput);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+void RemovePartialOutputOnSignals(const std::string& temporaryPath)
+{
+    if (temporaryPath.empty() || temporaryPath.size() > PATH_MAX)
+        return;
+    temporaryPath.copy(partialOutput, temporaryPath.size());
+    partialOutput[temporaryPath.size()] = '\0';
+    struct sigaction action {};
+    action.sa_handler = RemovePartialOutput;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+}
+
+void KeepOutputFromNowOn()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&signals, signal);
+    // The rename and the forgetting of the name happen with the signals held, so that a signal never
+    // removes a file that another run has taken the name of.
+    ::sigprocmask(SIG_BLOCK, &signals, nullptr);
+    partialOutput[0] = '\0';
+}
+
 // The destination of OUT, and how it is made final once all of it has been written.
 class Output {
 public:
     explicit Output(const std::string& path)
     {
-        if (path == kStandardStream)
+        if (path == kStandardStream) {
             spool_ = std::make_unique<huebox::TStandardOutputSpool>();
-        else
+        } else {
             file_ = std::make_unique<huebox::TAtomicFileStream>(path);
+            RemovePartialOutputOnSignals(file_->TemporaryPath());
+        }
     }
+    ~Output() { partialOutput[0] = '\0'; }
     huebox::TStream& Stream() { return spool_ ? static_cast<huebox::TStream&>(*spool_) : *file_; }
     void Commit()
     {
-        if (spool_)
+        if (spool_) {
             spool_->Commit();
-        else
+        } else {
+            KeepOutputFromNowOn();
             file_->Commit();
+        }
     }
 
 private:
@@ -140,7 +185,6 @@ int Run(const std::string& command, const std::string& inPath, const std::string
     const std::string in = Shown(inPath, "standard input");
     const std::string out = Shown(outPath, "standard output");
     try {
-        huebox::THashTableLifetime hashTable;
         if (command == "compress")
             Compress(inPath, outPath);
         else

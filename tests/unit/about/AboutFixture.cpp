@@ -1,8 +1,8 @@
 #include "AboutFixture.h"
 
-#include "datafolder/DataFolder.h"
-#include "FileSrc/FileSource.h"
+#include "datafolder/ProgramFolders.h"
 #include "platform/Application.h"
+#include "platform/core/Files.h"
 #include "platform/desktop/Shell.h"
 #include "tests/support/MainWindow.h"
 
@@ -13,8 +13,6 @@ using namespace huebox;
 void AboutTest::SetUp()
 {
     ASSERT_TRUE(dir_.isValid());
-    DataFolder = dir_.path().toStdString() + "/";
-    ExtractFolder = DataFolder;
     Application->SetErrorPresenter([this](const std::string&, const std::string& message) { errors.push_back(message); });
     SetShellOpener([this](const std::string& address) { opened.push_back(address); });
 }
@@ -27,7 +25,6 @@ void AboutTest::TearDown()
     mainWindow = nullptr;
     Application->SetErrorPresenter({});
     SetShellOpener({});
-    ExtractFolder.clear();
 }
 
 void AboutTest::OpenBox()
@@ -46,7 +43,8 @@ void AboutTest::CloseBox()
 
 void AboutTest::OpenMainWindow()
 {
-    mainWindow = test::OpenMainWindow();
+    // The test program's folder can be written, as a portable copy's: the branding file is beside it.
+    mainWindow = test::OpenMainWindow(FindProgramFolders(dir_.path().toStdString() + "/", ExtractFilePath(ProgramFilePath())));
     mainWindow->show();
     QCoreApplication::processEvents();
 }

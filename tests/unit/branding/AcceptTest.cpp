@@ -169,12 +169,12 @@ protected:
     }
 };
 
-TEST_F(FailedSave, NameWithNoRoomForTheTemporaryFile)
+TEST_F(FailedSave, FileItsOwnerMadeReadOnly)
 {
-    // A legal name, but the new file written beside it first would need a longer one; this stops
-    // root as well.
-    std::filesystem::create_directory(TempFolder() + "long");
-    ExpectSaveFailsAndChangesNothing(TempFolder() + "long/" + std::string(250, 'b'));
+    // Not replaced behind the owner's back; this stops root as well.
+    std::filesystem::create_directory(TempFolder() + "kept");
+    const std::string path = TempFolder() + "kept/ed~.dlx";
+    ExpectSaveFailsAndChangesNothing(path, [&] { ::chmod(path.c_str(), 0444); });
 }
 
 TEST_F(FailedSave, ReadOnlyFolder)

@@ -1,8 +1,7 @@
 #include "BrandingFixture.h"
 
 #include "BrandFrm/PassPhrase.h"
-#include "datafolder/DataFolder.h"
-#include "FileSrc/FileSource.h"
+#include "datafolder/ProgramFolders.h"
 #include "platform/Application.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Edit.h"
@@ -23,8 +22,6 @@ using namespace huebox;
 void BrandingTest::SetUp()
 {
     ASSERT_TRUE(dir_.isValid());
-    DataFolder = TempFolder();
-    ExtractFolder = TempFolder();
     std::remove(BrandingPath().c_str());
     Application->SetErrorPresenter([this](const std::string&, const std::string& message) { errors.push_back(message); });
     SetMessagePresenter([this](const std::string& text) {
@@ -42,13 +39,13 @@ void BrandingTest::TearDown()
     SetMessagePresenter({});
     SetShellOpener({});
     SetKeyStateSource({});
-    ExtractFolder.clear();
     std::remove(BrandingPath().c_str());
 }
 
 void BrandingTest::OpenMainWindow()
 {
-    mainWindow = test::OpenMainWindow();
+    // The test program's folder can be written, as a portable copy's: the branding file is beside it.
+    mainWindow = test::OpenMainWindow(FindProgramFolders(TempFolder(), ExtractFilePath(ProgramFilePath())));
     mainWindow->show();
     QCoreApplication::processEvents();
 }

@@ -17,7 +17,8 @@ constexpr std::size_t kCanaryBytes = 64;
 Bytes Compress(const Bytes& source)
 {
     Bytes block(source.size() + kCodingSlack + kCanaryBytes, kCanary);
-    const std::size_t length = CompressBlock(source, std::span(block.data(), source.size() + kCodingSlack));
+    TMatchTable table;
+    const std::size_t length = CompressBlock(table, source, std::span(block.data(), source.size() + kCodingSlack));
     EXPECT_EQ(Bytes(block.end() - kCanaryBytes, block.end()), Repeat(kCanary, kCanaryBytes)) << "written past the block buffer";
     block.resize(length);
     return block;
@@ -275,17 +276,18 @@ TEST(BlockCodec, FindMatchLooksBackAtMost4095Bytes)
     const std::size_t far = 251 * 17;                  // 4267: same bytes, too far back
     const std::size_t near = 251 * 16;                 // 4016: same bytes, close enough
     TMatch match;
+    TMatchTable table;
 
-    std::memset(HashTable, 0xFF, kHashSlots * sizeof HashTable[0]);
-    EXPECT_FALSE(FindMatch(source, 0, match));
-    EXPECT_FALSE(FindMatch(source, far, match)) << "offset above 4095";
-    EXPECT_TRUE(FindMatch(source, far + near, match)) << "the position before was recorded even without a match";
+    table.Clear();
+    EXPECT_FALSE(FindMatch(table, source, 0, match));
+    EXPECT_FALSE(FindMatch(table, source, far, match)) << "offset above 4095";
+    EXPECT_TRUE(FindMatch(table, source, far + near, match)) << "the position before was recorded even without a match";
     EXPECT_EQ(match.position, far);
     EXPECT_EQ(match.length, kMaxCopyLength);
 
-    std::memset(HashTable, 0xFF, kHashSlots * sizeof HashTable[0]);
-    EXPECT_FALSE(FindMatch(source, 10, match));
-    EXPECT_TRUE(FindMatch(source, 10 + near, match));
+    table.Clear();
+    EXPECT_FALSE(FindMatch(table, source, 10, match));
+    EXPECT_TRUE(FindMatch(table, source, 10 + near, match));
     EXPECT_EQ(match.position, 10u);
 }
 
@@ -293,13 +295,34 @@ TEST(BlockCodec, FindMatchStopsAtTheBlockEnd)
 {
     const Bytes source = Hex("61 62 63 64 61 62 63");
     TMatch match;
-    std::memset(HashTable, 0xFF, kHashSlots * sizeof HashTable[0]);
-    EXPECT_FALSE(FindMatch(source, 0, match));
-    ASSERT_TRUE(FindMatch(source, 4, match));
+    TMatchTable table;
+    table.Clear();
+    EXPECT_FALSE(FindMatch(table, source, 0, match));
+    ASSERT_TRUE(FindMatch(table, source, 4, match));
     EXPECT_EQ(match.position, 0u);
     EXPECT_EQ(match.length, 3u);
-    EXPECT_FALSE(FindMatch(source, 5, match)); // two bytes left: never a match
-    EXPECT_FALSE(FindMatch(source, 6, match));
+    EXPECT_FALSE(FindMatch(table, source, 5, match)); // two bytes left: never a match
+    EXPECT_FALSE(FindMatch(table, source, 6, match));
 }
 
 } // namespace
+
+TEST(BlockCodec, EachCoderOwnsItsMatchTable)
+{
+    // Two coders with tables of their own, interleaved, give what one coder gives alone: no state is
+    // shared, and nothing has to be set up before coding.
+    Bytes text;
+    for (int i = 0; i < 5000; ++i)
+        text.push_back(static_cast<std::uint8_t>("web-safe colours "[i % 17]));
+    const Bytes alone = Compress(text);
+    auto first = NewMatchTable();
+    auto second = NewMatchTable();
+    std::memset(second->entries, 0x5A, sizeof second->entries); // whatever the memory held before
+    Bytes a(text.size() + kCodingSlack), b(text.size() + kCodingSlack);
+    TMatch match;
+    FindMatch(*second, text, 100, match); // the other coder in the middle of its work
+    a.resize(CompressBlock(*first, text, a));
+    b.resize(CompressBlock(*second, text, b));
+    EXPECT_EQ(a, alone);
+    EXPECT_EQ(b, alone);
+}

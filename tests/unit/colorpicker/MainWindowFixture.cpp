@@ -1,7 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "datafolder/DataFolder.h"
-#include "FileSrc/FileSource.h"
+#include "datafolder/ProgramFolders.h"
 #include "platform/Application.h"
 #include "tests/support/MainWindow.h"
 
@@ -15,8 +14,6 @@ void MainWindowTest::SetUp()
 {
     ASSERT_TRUE(dir_.isValid());
     folder_ = dir_.path().toStdString() + "/";
-    DataFolder = folder_;
-    ExtractFolder = folder_;
     Application->SetErrorPresenter([this](const std::string&, const std::string& message) { errors.push_back(message); });
 }
 
@@ -24,12 +21,11 @@ void MainWindowTest::TearDown()
 {
     Destroy();
     Application->SetErrorPresenter({});
-    ExtractFolder.clear();
 }
 
 void MainWindowTest::Open(bool show)
 {
-    form = test::OpenMainWindow();
+    form = test::OpenMainWindow(FoldersIn(folder_));
     if (show) {
         form->show();
         QCoreApplication::processEvents();

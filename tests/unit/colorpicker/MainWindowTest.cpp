@@ -3,12 +3,14 @@
 #include "MainWindowFixture.h"
 
 #include "FileSrc/FileSource.h"
+#include "platform/Application.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/FormPlacement.h"
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/URLLabel.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
 #include "platform/desktop/Screen.h"
 #include "platform/viewer/HTMLViewer.h"
@@ -128,17 +130,16 @@ TEST(centring, IntegerDivisionTowardZero)
     EXPECT_EQ((1024 - 273) / 2, 375);
 }
 
-TEST_F(MainWindowTest, FailedCreationStepSkipsTheRestAndTheWindowStillOpens)
+TEST_F(MainWindowTest, AnUnreadableListDoesNotStopTheOtherCreationSteps)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
     WriteFile("edLstCol.Dat", "#000000\r\n");
     ASSERT_EQ(chmod((Folder() + "edLstCol.Dat").c_str(), 0), 0);
     Open();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Cannot open file " + Folder() + "edLstCol.Dat");
-    EXPECT_EQ(form->RecentColors->Count(), 0);
-    EXPECT_EQ(form->FormPlacement1->IniFileName(), "");
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(form->RecentColors->Count(), 12);
+    EXPECT_NE(form->FormPlacement1->IniFileName(), "");
     EXPECT_TRUE(form->isVisible());
 }
 
@@ -181,4 +182,19 @@ TEST_F(MainWindowTest, DestroyClearsTheGlobalAndTheLists)
     EXPECT_EQ(ColorSelectorForm, form);
     Destroy();
     EXPECT_EQ(ColorSelectorForm, nullptr);
+}
+
+TEST_F(MainWindowTest, WithoutItsFoldersTheWindowIsNotBuilt)
+{
+    // Nothing decides where the files go but what start-up hands over: without it the window fails
+    // at once instead of writing its palette image somewhere of its own choosing.
+    try {
+        Application->CreateForm<TColorSelectorForm>(TProgramFolders{});
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "TColorSelectorForm: created without the program's folders");
+    }
+    EXPECT_EQ(Application->MainForm(), nullptr);
+    EXPECT_FALSE(FileExists(Folder() + "temp.gif"));
+    EXPECT_FALSE(FileExists(ExtractFilePath(ProgramFilePath()) + "temp.gif"));
 }

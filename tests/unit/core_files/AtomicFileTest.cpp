@@ -9,7 +9,12 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <climits>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 #include <vector>
 
 using huebox::ReadWholeFile;
@@ -62,7 +67,8 @@ TEST_F(ReplaceFileFailure, WriteThatStopsShortKeepsOldFile)
 {
     FileSizeLimit limit(1 << 20);
     ASSERT_TRUE(limit.Active());
-    ExpectFailure<huebox::EWriteError>(target, std::string(2 << 20, 'x'), "Stream write error");
+    // The message names the file and the system's reason, for the user to act on.
+    ExpectFailure<huebox::EWriteError>(target, std::string(2 << 20, 'x'), "Stream write error: " + target + ": File too large");
     ExpectNoTemporaryLeft({"edLstCol.Dat"});
 }
 
@@ -190,3 +196,123 @@ TEST(ReadWholeFile, OpenErrorsNameThePath)
 }
 
 } // namespace
+
+// What a replaced file had beyond its bytes stays: its owner and group, its mode and its extended
+// attributes (access control lists are kept as one of them).
+TEST(ReplaceFile, KeepsOwnerGroupAndExtendedAttributes)
+{
+    TempFolder folder;
+    const std::string path = folder / "edLstCol.Dat";
+    WriteBytes(path, "old");
+    ::chmod(path.c_str(), 0600);
+    const bool root = ::geteuid() == 0;
+    if (root)
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0); // a user's file, saved by a program run as root
+    const bool attributes = ::setxattr(path.c_str(), "user.huebox.test", "kept", 4, 0) == 0;
+    ReplaceFile(path, AsBytes("new"));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    if (root) {
+        EXPECT_EQ(info.st_uid, 65534u);
+        EXPECT_EQ(info.st_gid, 65534u);
+    }
+    if (attributes) {
+        char value[8] = {};
+        EXPECT_EQ(::getxattr(path.c_str(), "user.huebox.test", value, sizeof value), 4);
+        EXPECT_EQ(std::string(value), "kept");
+    }
+    EXPECT_EQ(ReadBytes(path), "new");
+}
+
+TEST(ReplaceFile, TheGroupNeverGainsWriteAccess)
+{
+    // A new file is never writable by the group, whatever the umask lets through.
+    {
+        TempFolder folder;
+        const std::string path = folder / "new.txt";
+        const mode_t mask = ::umask(002);
+        ReplaceFile(path, AsBytes("x"));
+        ::umask(mask);
+        EXPECT_EQ(PermissionsOf(path), 0644u);
+    }
+    // A file whose group the saving user may not keep: the new group does not get the old one's
+    // write access. Only root can set the scene (a user's file with a group the user is not in).
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the file a group its user is not in";
+    TempFolder folder;
+    const std::string path = folder / "huebox.pos";
+    WriteBytes(path, "old");
+    ASSERT_EQ(::chown(folder.Path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(path.c_str(), 65534, 12345), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const gid_t none[1] = {65534};
+        if (::setgroups(1, none) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        try {
+            ReplaceFile(path, AsBytes("new"));
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
+TEST_F(ReplaceFileFailure, AFileItsOwnerMadeReadOnlyIsNotReplaced)
+{
+    // Root could write it; the owner's choice stands all the same.
+    ::chmod(target.c_str(), 0444);
+    ExpectFailure<huebox::EFCreateError>(target, "#000000\r\n", "Cannot create file " + target);
+    EXPECT_EQ(PermissionsOf(target), 0444u);
+    ExpectNoTemporaryLeft({"edLstCol.Dat"});
+}
+
+TEST(ReplaceFile, NamesAndFoldersNearTheSystemsLimits)
+{
+    // The temporary file's name is longer than the target's; it must fit wherever the target fits.
+    TempFolder folder;
+    const std::string longName = folder / std::string(NAME_MAX, 'b');
+    ReplaceFile(longName, AsBytes("long name"));
+    EXPECT_EQ(ReadBytes(longName), "long name");
+
+    std::string deep = folder.Path().string();
+    const std::string target = "edLstCol.Dat";
+    while (deep.size() + 1 + target.size() < PATH_MAX - 1 - 40) {
+        deep += "/" + std::string(std::min<std::size_t>(200, PATH_MAX - 2 - 40 - target.size() - deep.size() - 1), 'd');
+        ASSERT_EQ(::mkdir(deep.c_str(), 0755), 0) << deep.size();
+    }
+    while (deep.size() + 1 + target.size() < PATH_MAX - 1) {
+        deep += "/e";
+        ASSERT_EQ(::mkdir(deep.c_str(), 0755), 0) << deep.size();
+    }
+    const std::string path = deep + "/" + target;
+    ASSERT_LT(path.size(), static_cast<std::size_t>(PATH_MAX));
+    ReplaceFile(path, AsBytes("#336699\r\n"));
+    EXPECT_EQ(ReadBytes(path), "#336699\r\n");
+    ReplaceFile(path, AsBytes("#CCCC00\r\n"));
+    EXPECT_EQ(ReadBytes(path), "#CCCC00\r\n");
+}
+
+TEST(ReplaceFile, TemporaryNamesAreKnownForTheirTarget)
+{
+    using huebox::IsTemporaryNameFor;
+    EXPECT_TRUE(IsTemporaryNameFor(".edLstCol.Dat.tmp1234-0", "edLstCol.Dat"));
+    EXPECT_TRUE(IsTemporaryNameFor(".tmp1234-17", "edLstCol.Dat"));
+    EXPECT_FALSE(IsTemporaryNameFor(".edLstCol.Dat.tmp1234-0", "huebox.pos"));
+    EXPECT_FALSE(IsTemporaryNameFor("edLstCol.Dat", "edLstCol.Dat"));
+    EXPECT_FALSE(IsTemporaryNameFor(".edLstCol.Dat.tmp-0", "edLstCol.Dat"));
+    EXPECT_FALSE(IsTemporaryNameFor(".edLstCol.Dat.tmp12x-0", "edLstCol.Dat"));
+    EXPECT_FALSE(IsTemporaryNameFor(".edLstCol.Dat.tmp12-", "edLstCol.Dat"));
+}

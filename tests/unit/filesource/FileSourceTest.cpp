@@ -26,9 +26,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         folder = dir.path().toStdString() + "/";
-        ExtractFolder = folder;
     }
-    void TearDown() override { ExtractFolder.clear(); }
 
     std::string Write(const std::string& name, const std::string& bytes)
     {
@@ -49,17 +47,21 @@ protected:
             names.push_back(property.name);
         return names;
     }
-    // Loads a description of one component holding the given blob.
-    static void Load(TFileSource& source, bool compress, std::vector<std::uint8_t> blob)
+    static TDescObject Blob(bool compress, std::vector<std::uint8_t> blob)
     {
         TDescObject description{"FileSource1", "TFileSource", {}, {}, 1};
         description.properties.push_back({"Compress", TDescValue::Identifier(compress ? "True" : "False"), 2});
         description.properties.push_back({"Store", TDescValue::Identifier("True"), 3});
         description.properties.push_back({"FileData", TDescValue::Binary(std::move(blob)), 4});
-        LoadComponent(&source, description, "TTest");
+        return description;
+    }
+    // Loads a description of one component holding the given blob; the file goes to folder.
+    void Load(TFileSource& source, bool compress, std::vector<std::uint8_t> blob)
+    {
+        source.SetFolders({folder});
+        LoadComponent(&source, Blob(compress, std::move(blob)), "TTest");
     }
 
-    THashTableLifetime hashTable;
     QTemporaryDir dir;
     std::string folder;
 };
@@ -100,6 +102,7 @@ TEST_F(FileSourceTest, RoundTripThroughADescriptionCompressedAndNot)
         const std::string text = WriteDescription(DescribeComponent(&writer));
         {
             TFileSource reader;
+            reader.SetFolders({folder});
             LoadComponent(&reader, ParseDescription(text, "TTest"), "TTest");
             EXPECT_EQ(reader.Path(), folder + "temp.gif");
             EXPECT_TRUE(reader.Temporary());
@@ -133,12 +136,14 @@ TEST_F(FileSourceTest, UncompressedBlobs)
         EXPECT_EQ(Read(folder + "temp.gif"), "");
     }
     TFileSource source;
-    // A size larger than the bytes that follow is a read error, not a read past the value.
+    // A size larger than the bytes that follow is a read error, not a read past the value; the blob
+    // is read whole before a file is made, so none is.
     EXPECT_THROW(Load(source, false, {10, 0, 0, 0, 'a', 'b'}), EReadError);
-    EXPECT_TRUE(source.Temporary());
+    EXPECT_FALSE(source.Temporary());
+    EXPECT_FALSE(FileExists(folder + "temp.gif"));
 }
 
-TEST_F(FileSourceTest, WrongContainerLeavesAnEmptyFile)
+TEST_F(FileSourceTest, WrongContainerLeavesWhatWasThere)
 {
     Write("temp.gif", "older contents");
     TFileSource source;
@@ -148,23 +153,54 @@ TEST_F(FileSourceTest, WrongContainerLeavesAnEmptyFile)
     } catch (const Exception& error) {
         EXPECT_EQ(error.Message(), "Wrong file type");
     }
-    EXPECT_TRUE(FileExists(folder + "temp.gif"));
-    EXPECT_EQ(Read(folder + "temp.gif"), "");
+    EXPECT_EQ(Read(folder + "temp.gif"), "older contents");
 }
 
-TEST_F(FileSourceTest, WithoutAnExtractFolderTheFileGoesBesideTheProgram)
+TEST_F(FileSourceTest, WithoutAFolderTheLoadFailsAndNothingGoesBesideTheProgram)
 {
-    ExtractFolder = folder + "does-not-exist/";
+    TFileSource source;
+    source.setObjectName("FileSource1");
+    source.SetFileName("/elsewhere/kept-name.gif");
+    const std::string besideProgram = ExtractFilePath(ProgramFilePath()) + "kept-name.gif";
+    try {
+        LoadComponent(&source, Blob(false, {1, 0, 0, 0, 'z'}), "TTest");
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "FileSource1: no folder to write kept-name.gif into");
+    }
+    EXPECT_FALSE(FileExists(besideProgram));
+    EXPECT_FALSE(source.Temporary());
+}
+
+TEST_F(FileSourceTest, PointingElsewhereDeletesTheWrittenFile)
+{
     TFileSource source;
     source.SetFileName("/elsewhere/kept-name.gif");
-    const std::string expected = ExtractFilePath(ProgramFilePath()) + "kept-name.gif";
     Load(source, false, {1, 0, 0, 0, 'z'});
-    EXPECT_EQ(source.Path(), expected);
-    EXPECT_EQ(Read(expected), "z");
-    source.SetFileName(folder + "other.png"); // pointing elsewhere deletes the written file
-    EXPECT_FALSE(FileExists(expected));
+    EXPECT_EQ(source.Path(), folder + "kept-name.gif");
+    EXPECT_EQ(Read(folder + "kept-name.gif"), "z");
+    source.SetFileName(folder + "other.png");
+    EXPECT_FALSE(FileExists(folder + "kept-name.gif"));
     EXPECT_EQ(source.Extension(), ".png");
     EXPECT_FALSE(source.Temporary());
+}
+
+TEST_F(FileSourceTest, AFolderThatCannotTakeTheFileIsLeftForTheNext)
+{
+    // A folder called temp.gif is as unusable as any other thing of that name that cannot be
+    // replaced; the next folder takes the file, made as a folder of the user's own when missing.
+    ASSERT_TRUE(CreateDir(folder + "first"));
+    ASSERT_TRUE(CreateDir(folder + "first/temp.gif"));
+    ASSERT_TRUE(CreateDir(folder + "first/temp.gif/inside"));
+    TFileSource source;
+    source.SetFolders({folder + "first/", folder + "second/"});
+    LoadComponent(&source, Blob(false, {1, 0, 0, 0, 'z'}), "TTest");
+    EXPECT_EQ(source.Path(), folder + "second/temp.gif");
+    EXPECT_EQ(Read(folder + "second/temp.gif"), "z");
+    struct stat info {};
+    ASSERT_EQ(::stat((folder + "second").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_TRUE(DirectoryExists(folder + "first/temp.gif/inside"));
 }
 
 TEST_F(FileSourceTest, FileNameReadsEmptyOnceTheFileIsGone)
@@ -180,9 +216,13 @@ TEST_F(FileSourceTest, TargetThatCannotBeOpenedFailsTheLoad)
 {
     ASSERT_TRUE(CreateDir(folder + "temp.gif")); // a folder where the file should go
     TFileSource source;
-    EXPECT_THROW(Load(source, false, {1, 0, 0, 0, 'z'}), EFOpenError);
-    EXPECT_TRUE(source.Temporary());
-    EXPECT_EQ(source.Path(), folder + "temp.gif");
+    try {
+        Load(source, false, {1, 0, 0, 0, 'z'});
+        ADD_FAILURE() << "no error";
+    } catch (const EFOpenError& error) {
+        EXPECT_EQ(error.Message(), "Cannot open file " + folder + "temp.gif");
+    }
+    EXPECT_FALSE(source.Temporary());
 }
 
 TEST_F(FileSourceTest, WhateverHasTheNameGivesWayToANewFileOfItsOwn)

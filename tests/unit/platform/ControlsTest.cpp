@@ -53,6 +53,12 @@ TEST_F(urllabel, ClickOpensTrimmedAddressOrCaption)
         {"\x01", " \x02 ", {}},
         {"has \"quotes\"; rm -rf", "c", {"has \"quotes\"; rm -rf"}}, // handed on as one argument, unchanged
         {"mailto:a@b.example", "c", {"mailto:a@b.example"}},
+        // A mail link passes on only who gets the message, its subject and its text.
+        {"mailto:a@b.example?attach=/etc/shadow", "c", {"mailto:a@b.example"}},
+        {"MAILTO:a@b.example?Subject=Hi%20there&ATTACH=%2Fetc%2Fshadow&cc=c@d.example&bcc=e@f.example"
+         "&body=x%26y&from=me&to=g@h.example#part",
+         "c", {"MAILTO:a@b.example?Subject=Hi%20there&cc=c@d.example&body=x%26y&to=g@h.example"}},
+        {"mailto:?attachment=/home/u/.ssh/id_rsa&to=a@b.example", "c", {"mailto:?to=a@b.example"}},
         // Only web and mail addresses are opened; the others do nothing visible.
         {"file:///etc/passwd", "c", {}},
         {"", "/etc/passwd", {}},

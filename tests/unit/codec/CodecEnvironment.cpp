@@ -1,3 +1,0 @@
-#include "tests/support/HashTableEnvironment.h"
-
-static testing::Environment* const hashTableEnvironment = testing::AddGlobalTestEnvironment(new huebox::test::HashTableEnvironment);
