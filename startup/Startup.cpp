@@ -5,6 +5,7 @@
 #include "datafolder/DataFolder.h"
 #include "FileSrc/BlockCodec.h"
 #include "FileSrc/FileSource.h"
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/desktop/KnownFolders.h"
@@ -42,6 +43,7 @@ int RunHuebox(int argc, char** argv)
         return 1;
     }
     TApplication application(argc, argv);
+    InstallAccessibility();
     RegisterProgramClasses();
     std::optional<THashTableLifetime> hashTable;
     try {
