@@ -16,33 +16,6 @@ TAboutBox* AboutBox = nullptr;
 
 TAboutBox::TAboutBox() = default;
 
-void TAboutBox::DeclareHandlers(THandlerTable& handlers)
-{
-    handlers.Add("FormCreate", this, &TAboutBox::FormCreate);
-    handlers.Add("FormKeyPress", this, &TAboutBox::FormKeyPress);
-    handlers.Add("ButContinueClick", this, &TAboutBox::ButContinueClick);
-}
-
-void TAboutBox::BindFields()
-{
-    GradPanel1 = Field<TGradPanel>("GradPanel1");
-    Panel1 = Field<TPanel>("Panel1");
-    ProgramIcon = Field<TImage>("ProgramIcon");
-    ProductName = Field<TLabel>("ProductName");
-    lblBit = Field<TLabel>("lblBit");
-    lblRegisteredUserName = Field<TLabel>("lblRegisteredUserName");
-    lblverinfo = Field<TLabel>("lblverinfo");
-    DataLabel1 = Field<TDataLabel>("DataLabel1");
-    lblNotice = Field<TLabel>("lblNotice");
-    lblTelephone = Field<TLabel>("lblTelephone");
-    URLlabel4 = Field<TURLlabel>("URLlabel4");
-    URLlabel1 = Field<TURLlabel>("URLlabel1");
-    URLlabel3 = Field<TURLlabel>("URLlabel3");
-    urllblLink = Field<TURLlabel>("urllblLink");
-    Label1 = Field<TLabel>("Label1");
-    ButContinue = Field<TButton>("ButContinue");
-}
-
 std::string VersionText(const std::string& programFile)
 {
     // Each function reads the record afresh, so the file is read twice.

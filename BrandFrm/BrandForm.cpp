@@ -12,27 +12,6 @@ namespace huebox {
 TBrandForm::TBrandForm() = default;
 TBrandForm::~TBrandForm() = default;
 
-void TBrandForm::DeclareHandlers(THandlerTable& handlers)
-{
-    handlers.Add("FormCreate", this, &TBrandForm::FormCreate);
-    handlers.Add("FormDestroy", this, &TBrandForm::FormDestroy);
-    handlers.Add("edPasswordChange", this, &TBrandForm::edPasswordChange);
-    handlers.Add("BitBtn1Click", this, &TBrandForm::BitBtn1Click);
-}
-
-void TBrandForm::BindFields()
-{
-    Label4 = Field<TLabel>("Label4");
-    Label1 = Field<TLabel>("Label1");
-    edPassword = Field<TEdit>("edPassword");
-    pnlEntry = Field<TPanel>("pnlEntry");
-    Label2 = Field<TLabel>("Label2");
-    edcaption = Field<TEdit>("edcaption");
-    Label3 = Field<TLabel>("Label3");
-    edURL = Field<TEdit>("edURL");
-    BitBtn1 = Field<TButton>("BitBtn1");
-}
-
 void TBrandForm::FormCreate(QObject*) { BrandLines = std::make_unique<TStringList>(); }
 
 void TBrandForm::FormDestroy(QObject*) { BrandLines.reset(); }

@@ -3,6 +3,7 @@
 // address and writes them to the branding file it was given; whoever opened it says what happens
 // once the file is saved.
 
+#include "bindings/TBrandForm.h"
 #include "platform/core/StringList.h"
 #include "platform/forms/Form.h"
 
@@ -12,33 +13,19 @@
 
 namespace huebox {
 
-class TButton;
-class TEdit;
-class TLabel;
-class TPanel;
-
-class TBrandForm : public TForm {
+// The controls are the fields of ui::TBrandForm, generated from the dialog's description.
+class TBrandForm : public TForm, public ui::TBrandForm {
     Q_OBJECT
 public:
     TBrandForm();
     ~TBrandForm() override;
-
-    TLabel* Label4 = nullptr;
-    TLabel* Label1 = nullptr;
-    TEdit* edPassword = nullptr;
-    TPanel* pnlEntry = nullptr;
-    TLabel* Label2 = nullptr;
-    TEdit* edcaption = nullptr;
-    TLabel* Label3 = nullptr;
-    TEdit* edURL = nullptr;
-    TButton* BitBtn1 = nullptr;
 
     // Set by the window that opens the dialog, before it is shown: the file the two lines go to, and
     // what to do once they are saved there.
     std::string BrandingFile;
     std::function<void()> BrandingSaved;
 
-    // Event handlers, bound by name in the window description.
+    // Event handlers, named in the window description.
     void FormCreate(QObject* Sender);
     void FormDestroy(QObject* Sender);
     // Shows the entry panel exactly while the edit holds the pass phrase.
@@ -47,8 +34,7 @@ public:
     void BitBtn1Click(QObject* Sender);
 
 protected:
-    void DeclareHandlers(THandlerTable& handlers) override;
-    void BindFields() override;
+    void BindDescription() override { ui::TBrandForm::Bind(*this); }
 
 private:
     // The two lines of the branding file, gathered to be written.

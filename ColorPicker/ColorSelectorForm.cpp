@@ -8,7 +8,6 @@
 #include "platform/controls/FormPlacement.h"
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/Menu.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/StrHolder.h"
 #include "platform/controls/URLLabel.h"
@@ -27,52 +26,6 @@ TColorSelectorForm::TColorSelectorForm(TProgramFolders folders) : folders_(std::
         throw Exception("TColorSelectorForm: created without the program's folders");
 }
 TColorSelectorForm::~TColorSelectorForm() = default;
-
-void TColorSelectorForm::DeclareHandlers(THandlerTable& handlers)
-{
-    handlers.Add("FormCreate", this, &TColorSelectorForm::FormCreate);
-    handlers.Add("FormShow", this, &TColorSelectorForm::FormShow);
-    handlers.Add("FormActivate", this, &TColorSelectorForm::FormActivate);
-    handlers.Add("FormDestroy", this, &TColorSelectorForm::FormDestroy);
-    handlers.Add("ViewerKeyPress", this, &TColorSelectorForm::ViewerKeyPress);
-    handlers.Add("Close1Click", this, &TColorSelectorForm::Close1Click);
-    handlers.Add("About1Click", this, &TColorSelectorForm::About1Click);
-    handlers.Add("Image1Click", this, &TColorSelectorForm::Image1Click);
-    handlers.Add("ViewerHotSpotCovered", this, &TColorSelectorForm::ViewerHotSpotCovered);
-    handlers.Add("ViewerHotSpotClick", this, &TColorSelectorForm::ViewerHotSpotClick);
-    handlers.Add("ViewerMRUHotSpotCovered", this, &TColorSelectorForm::ViewerMRUHotSpotCovered);
-    handlers.Add("ViewerMRUHotSpotClick", this, &TColorSelectorForm::ViewerMRUHotSpotClick);
-    handlers.Add("FormRoller1RollerChanged", this, &TColorSelectorForm::FormRoller1RollerChanged);
-}
-
-void TColorSelectorForm::BindFields()
-{
-    FormPlacement1 = Field<TFormPlacement>("FormPlacement1");
-    StrHolder1 = Field<TStrHolder>("StrHolder1");
-    Viewer = Field<THTMLViewer>("Viewer");
-    MainMenu1 = Field<TMainMenu>("MainMenu1");
-    Panel1 = Field<TPanel>("Panel1");
-    Panel2 = Field<TPanel>("Panel2");
-    ViewerDisplay = Field<THTMLViewer>("ViewerDisplay");
-    lblColorNum = Field<TLabel>("lblColorNum");
-    Label1 = Field<TLabel>("Label1");
-    Label2 = Field<TLabel>("Label2");
-    ViewerMRU = Field<THTMLViewer>("ViewerMRU");
-    Close1 = Field<TMenuItem>("Close1");
-    Panel3 = Field<TPanel>("Panel3");
-    Label3 = Field<TLabel>("Label3");
-    CoolLabel1 = Field<TCoolLabel>("CoolLabel1");
-    Edit1 = Field<TEdit>("Edit1");
-    Panel4 = Field<TPanel>("Panel4");
-    lblSell = Field<TLabel>("lblSell");
-    urllblLink = Field<TURLlabel>("urllblLink");
-    FileSource1 = Field<TFileSource>("FileSource1");
-    Image1 = Field<TImage>("Image1");
-    About1 = Field<TMenuItem>("About1");
-    URLlabel1 = Field<TURLlabel>("URLlabel1");
-    FormTopmost = Field<TFormTopmost>("FormTopmost");
-    FormRoller1 = Field<TFormRoller>("FormRoller1");
-}
 
 void TColorSelectorForm::FormCreate(QObject*)
 {

@@ -2,6 +2,7 @@
 // The main window: the web-safe chart, the colour sample, the recently used colours, the
 // promotional link and the maker's link.
 
+#include "bindings/TColorSelectorForm.h"
 #include "datafolder/ProgramFolders.h"
 #include "FileSrc/FileSource.h"
 #include "platform/core/Files.h"
@@ -13,56 +14,19 @@
 
 namespace huebox {
 
-class TFormPlacement;
-class TStrHolder;
-class THTMLViewer;
-class TMainMenu;
-class TMenuItem;
-class TPanel;
-class TLabel;
-class TCoolLabel;
-class TEdit;
-class TURLlabel;
-class TFileSource;
-class TImage;
-class TFormTopmost;
-class TFormRoller;
 class TFileWatcher;
 struct TPromoEntry;
 
-class TColorSelectorForm : public TForm, public TFileSourceFolders {
+// The controls and components (Viewer, ViewerMRU, FormPlacement1, ...) are the fields of
+// ui::TColorSelectorForm, which the build generates from the window's description together with the
+// connections of its events to the handlers below.
+class TColorSelectorForm : public TForm, public ui::TColorSelectorForm, public TFileSourceFolders {
     Q_OBJECT
 public:
     // The window works with the folders start-up found; its file source writes the palette image
     // into the first of folders.palette that takes it.
     explicit TColorSelectorForm(TProgramFolders folders);
     ~TColorSelectorForm() override;
-
-    TFormPlacement* FormPlacement1 = nullptr;
-    TStrHolder* StrHolder1 = nullptr;
-    THTMLViewer* Viewer = nullptr;
-    TMainMenu* MainMenu1 = nullptr;
-    TPanel* Panel1 = nullptr;
-    TPanel* Panel2 = nullptr;
-    THTMLViewer* ViewerDisplay = nullptr;
-    TLabel* lblColorNum = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    THTMLViewer* ViewerMRU = nullptr;
-    TMenuItem* Close1 = nullptr;
-    TPanel* Panel3 = nullptr;
-    TLabel* Label3 = nullptr;
-    TCoolLabel* CoolLabel1 = nullptr;
-    TEdit* Edit1 = nullptr;
-    TPanel* Panel4 = nullptr;
-    TLabel* lblSell = nullptr;
-    TURLlabel* urllblLink = nullptr;
-    TFileSource* FileSource1 = nullptr;
-    TImage* Image1 = nullptr;
-    TMenuItem* About1 = nullptr;
-    TURLlabel* URLlabel1 = nullptr;
-    TFormTopmost* FormTopmost = nullptr;
-    TFormRoller* FormRoller1 = nullptr;
 
     // Scratch lines from which the sample page and the recent row are built.
     std::unique_ptr<TStringList> PageLines;
@@ -74,7 +38,7 @@ public:
     bool RecentColorsKept = true;
     std::string BrandingFile;
 
-    // Event handlers, bound by name in the window description.
+    // Event handlers, named in the window description.
     void FormCreate(QObject* Sender);
     void FormShow(QObject* Sender);
     void FormActivate(QObject* Sender);
@@ -103,8 +67,7 @@ public:
     std::vector<std::string> FileSourceFolders() const override { return folders_.palette; }
 
 protected:
-    void DeclareHandlers(THandlerTable& handlers) override;
-    void BindFields() override;
+    void BindDescription() override { ui::TColorSelectorForm::Bind(*this); }
 
 private:
     TProgramFolders folders_;

@@ -8,7 +8,7 @@ namespace huebox {
 void RegisterProgramClasses()
 {
     RegisterPlatformClasses();
-    RegisterComponent<TFileSource>("TFileSource");
+    RegisterComponent<TFileSource>("TFileSource", "FileSrc/FileSource.h");
 }
 
 } // namespace huebox

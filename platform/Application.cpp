@@ -1,14 +1,14 @@
 #include "platform/Application.h"
 
-#include "platform/Accessibility.h"
 #include "platform/core/Exceptions.h"
+#include "platform/desktop/MessageBox.h"
 #include "platform/desktop/ClipboardHandOver.h"
 #include "platform/desktop/EndSignals.h"
 #include "platform/desktop/PlatformChoice.h"
+#include "platform/desktop/Screen.h"
 #include "platform/forms/Form.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
@@ -75,15 +75,22 @@ TApplication::TApplication(int& argc, char** argv)
     // The main window's close request ends the loop; closing other windows never does.
     qt_->setQuitOnLastWindowClosed(false);
     qt_->setWindowIcon(QIcon(QStringLiteral(":/huebox/icon.png")));
-    InstallAccessibility();
     Application = this;
+    SetFormHost(this);
 }
 
 TApplication::~TApplication()
 {
     if (mainForm_)
         mainForm_->Destroy();
+    SetFormHost(nullptr);
     Application = nullptr;
+}
+
+void TApplication::FormClosed(TForm* form)
+{
+    if (form == mainForm_)
+        Terminate();
 }
 
 void TApplication::AdoptForm(TForm* form)
@@ -117,12 +124,7 @@ void TApplication::Run()
 
 void TApplication::Terminate() { qt_->quit(); }
 
-void TApplication::Minimize()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            window->showMinimized();
-}
+void TApplication::Minimize() { MinimizeAllWindows(); }
 
 void TApplication::HandleException(const std::exception& error)
 {
@@ -145,10 +147,7 @@ void TApplication::HandleException(const std::exception& error)
 
 std::string TApplication::ExeName() const { return QCoreApplication::applicationFilePath().toStdString(); }
 
-std::string TApplication::Title() const
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
-}
+std::string TApplication::Title() const { return ProgramTitle(); }
 
 std::string StartupErrorText(const std::string& className, const std::string& programFile, const std::string& message)
 {

@@ -1,6 +1,9 @@
 #pragma once
 // The application object: owns the message loop and the main window, and shows the errors that
-// escape event handlers in its error box, after which the program goes on.
+// escape event handlers in its error box, after which the program goes on. It is the windows' form
+// host while it exists (forms/FormHost.h): that is how they report errors and their closing to it.
+
+#include "platform/forms/FormHost.h"
 
 #include <exception>
 #include <functional>
@@ -15,7 +18,7 @@ namespace huebox {
 class TForm;
 class TPlatformArguments;
 
-class TApplication {
+class TApplication : public TFormHost {
 public:
     // Presents an error: the box's caption and the message. Tests replace it.
     using ErrorPresenter = std::function<void(const std::string& caption, const std::string& message)>;
@@ -66,14 +69,16 @@ public:
     void Minimize();
     // Shows the error's message in the error box (error icon, OK); once the program is ending for a
     // signal (the session ending, Ctrl+C), writes it to standard error instead.
-    void HandleException(const std::exception& error);
+    void HandleException(const std::exception& error) override;
     void SetEndingForSignal() { endingForSignal_ = true; }
     bool EndingForSignal() const { return endingForSignal_; }
     void SetErrorPresenter(ErrorPresenter presenter) { presenter_ = std::move(presenter); }
 
     TForm* MainForm() const { return mainForm_; }
+    // The main window's closing ends the message loop.
+    void FormClosed(TForm* form) override;
     // A window being destroyed stops being the main window.
-    void FormDestroyed(TForm* form)
+    void FormDestroyed(TForm* form) override
     {
         if (mainForm_ == form)
             mainForm_ = nullptr;

@@ -4,6 +4,7 @@
 #include "ColorPicker/ProgramClasses.h"
 #include "datafolder/DataFolder.h"
 #include "datafolder/ProgramFolders.h"
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
@@ -41,6 +42,7 @@ int RunHuebox(int argc, char** argv)
         return 1;
     }
     TApplication application(argc, argv);
+    InstallAccessibility();
     RegisterProgramClasses();
     try {
         const std::string dataFolder = GetSpecialFolderPath(CSIDL_PERSONAL, false) + "/lkw/Huebox/";

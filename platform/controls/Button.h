@@ -19,7 +19,6 @@ public:
     void setCancel(bool cancel) { cancel_ = cancel; }
 
     TNotifyEvent OnClick;
-    void DeclareEvents(TEventTable& events) override { events.Add("OnClick", OnClick); }
 
 private:
     bool cancel_ = false;

@@ -92,7 +92,6 @@ public:
     TEvent<QObject*, bool> OnRollerChanged;
 
     void Loaded() override;
-    void DeclareEvents(TEventTable& events) override { events.Add("OnRollerChanged", OnRollerChanged); }
     bool IsPropertyStored(std::string_view name) const override;
 
 protected:

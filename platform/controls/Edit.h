@@ -22,7 +22,6 @@ public:
     void CopyToClipboard();
 
     TNotifyEvent OnChange;
-    void DeclareEvents(TEventTable& events) override { events.Add("OnChange", OnChange); }
 };
 
 } // namespace huebox

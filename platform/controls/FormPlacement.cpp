@@ -1,12 +1,12 @@
 #include "platform/controls/FormPlacement.h"
 
-#include "platform/Application.h"
 #include "platform/core/ClassName.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
 #include "platform/core/ProfileFile.h"
 #include "platform/desktop/Screen.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/FormHost.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -19,7 +19,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -217,13 +216,7 @@ bool IsNormalState(const QWidget* window)
     return !(window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
-void Report(const std::exception& error)
-{
-    if (Application)
-        Application->HandleException(error);
-    else
-        std::fprintf(stderr, "%s\n", error.what());
-}
+void Report(const std::exception& error) { ReportError(error); }
 
 } // namespace
 
@@ -231,7 +224,7 @@ std::string TFormPlacement::FileName() const
 {
     if (!iniFileName_.empty())
         return iniFileName_;
-    const std::string program = Application ? Application->ExeName() : ProgramFilePath();
+    const std::string program = ProgramFilePath();
     return ChangeFileExt(ExtractFileName(program), ".INI");
 }
 
@@ -395,17 +388,8 @@ void TFormPlacement::RestoreState(const TMemIniFile& ini, const std::string& sec
     case 6:
     case 7: {
         form_->setWindowState(plain);
-        // The window is not on the screen yet: the application minimises once it is.
-        const QPointer<TForm> form(form_);
-        QMetaObject::invokeMethod(
-            this,
-            [form] {
-                if (Application)
-                    Application->Minimize();
-                else if (form)
-                    form->showMinimized();
-            },
-            Qt::QueuedConnection);
+        // The window is not on the screen yet: the program's windows are minimised once it is.
+        QMetaObject::invokeMethod(this, [] { MinimizeAllWindows(); }, Qt::QueuedConnection);
         break;
     }
     case 3:

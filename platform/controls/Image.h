@@ -23,7 +23,6 @@ public:
     const QPixmap& Pixmap() const { return pixmap_; }
 
     TNotifyEvent OnClick;
-    void DeclareEvents(TEventTable& events) override { events.Add("OnClick", OnClick); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

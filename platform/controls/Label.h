@@ -39,7 +39,6 @@ public:
     void SetCaption(const std::string& caption) { setCaption(QString::fromStdString(caption)); }
 
     TNotifyEvent OnClick;
-    void DeclareEvents(TEventTable& events) override { events.Add("OnClick", OnClick); }
 
     QString caption() const { return text(); }
     virtual void setCaption(const QString& caption);

@@ -1,8 +1,7 @@
 #include "platform/desktop/MessageBox.h"
 
-#include "platform/Application.h"
-
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace huebox {
@@ -23,13 +22,19 @@ void ShowMessage(const std::string& text)
         Presenter()(text);
         return;
     }
-    const QString title = Application ? QString::fromStdString(Application->Title()) : QString();
-    QMessageBox box(QMessageBox::NoIcon, title, QString::fromStdString(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(ProgramTitle()), QString::fromStdString(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     // The text is the program's own, but never markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+std::string ProgramTitle()
+{
+    if (!QCoreApplication::instance())
+        return std::string();
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
 }
 
 } // namespace huebox

@@ -9,6 +9,9 @@ namespace huebox {
 
 void ShowMessage(const std::string& text);
 
+// The program's title, named after its file: it captions the message box and the error box.
+std::string ProgramTitle();
+
 // Tests replace the box to see the messages; an empty function restores the real box.
 void SetMessagePresenter(std::function<void(const std::string& text)> presenter);
 

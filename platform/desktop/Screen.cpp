@@ -1,5 +1,6 @@
 #include "platform/desktop/Screen.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -59,6 +60,13 @@ QMargins WindowFrameMargins(const QWidget* window)
         }
     }
     return handle->frameMargins();
+}
+
+void MinimizeAllWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->showMinimized();
 }
 
 } // namespace huebox

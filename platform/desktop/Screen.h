@@ -25,4 +25,7 @@ void SetWindowPositionsKnown(std::optional<bool> known);
 // the window system tells Qt.
 QMargins WindowFrameMargins(const QWidget* window);
 
+// Minimises every shown window of the program.
+void MinimizeAllWindows();
+
 } // namespace huebox

@@ -44,8 +44,6 @@ private:
 class TComponent {
 public:
     virtual ~TComponent() = default;
-    // Events that a description may bind to handlers of its window by name.
-    virtual void DeclareEvents(TEventTable&) {}
     // Extra saved values (see TFiler).
     virtual void DefineProperties(TFiler&) {}
     // Whether a published property is saved by the description writer (its "saved when" rule).

@@ -395,4 +395,10 @@ std::string WriteDescription(const TDescObject& object)
     return out;
 }
 
+bool IsEventName(const std::string& propertyName)
+{
+    return propertyName.size() > 2 && propertyName.compare(0, 2, "On") == 0 && propertyName[2] >= 'A' &&
+           propertyName[2] <= 'Z';
+}
+
 } // namespace huebox

@@ -53,6 +53,11 @@ struct TDescObject {
     int line = 0;
 };
 
+// Whether a property of a description assigns an event ("OnClick = Close1Click"): its name is "On"
+// and a capital. The build connects these through the window's generated binding; the loader only
+// checks that they name a handler.
+bool IsEventName(const std::string& propertyName);
+
 // Reads a description; `windowName` names it in error messages. A text that cannot be read raises
 // EDescriptionError("<windowName> description, line N: <problem>").
 TDescObject ParseDescription(const std::string& text, const std::string& windowName);

@@ -1,11 +1,11 @@
 #include "platform/forms/Form.h"
 
-#include "platform/Application.h"
-#include "platform/controls/Menu.h"
 #include "platform/core/ClassName.h"
 #include "platform/core/Exceptions.h"
 #include "platform/forms/Description.h"
+#include "platform/forms/FormHost.h"
 #include "platform/forms/FormLoader.h"
+#include "platform/forms/Menu.h"
 #include "platform/forms/TypedCharacter.h"
 
 #include <QApplication>
@@ -28,17 +28,6 @@ TForm::TForm(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this))
 
 TForm::~TForm() { qApp->removeEventFilter(this); }
 
-void TForm::DeclareEvents(TEventTable& events)
-{
-    events.Add("OnCreate", OnCreate);
-    events.Add("OnShow", OnShow);
-    events.Add("OnActivate", OnActivate);
-    events.Add("OnDestroy", OnDestroy);
-    events.Add("OnCloseQuery", OnCloseQuery);
-    events.Add("OnClose", OnClose);
-    events.Add("OnKeyPress", OnKeyPress);
-}
-
 std::string TForm::DescriptionResource() const
 {
     return ":/huebox/forms/" + std::string(UnqualifiedClassName(metaObject()->className())) + ".hbd";
@@ -51,15 +40,11 @@ void TForm::Create()
     if (!file.open(QIODevice::ReadOnly))
         throw EDescriptionError(className + " description: not found among the program's resources");
     const TDescObject description = ParseDescription(file.readAll().toStdString(), className);
-    THandlerTable handlers;
-    DeclareHandlers(handlers);
-    LoadDescription(this, description, handlers, className);
-    BindFields();
+    LoadDescription(this, description, [this] { BindDescription(); }, className);
     try {
         OnCreate(this);
     } catch (const std::exception& error) {
-        if (Application)
-            Application->HandleException(error);
+        ReportError(error);
     }
 }
 
@@ -71,11 +56,10 @@ void TForm::Destroy()
     try {
         OnDestroy(this);
     } catch (const std::exception& error) {
-        if (Application)
-            Application->HandleException(error);
+        ReportError(error);
     }
-    if (Application)
-        Application->FormDestroyed(this);
+    if (FormHost())
+        FormHost()->FormDestroyed(this);
     delete this;
 }
 
@@ -188,8 +172,7 @@ void TForm::setVisible(bool visible)
         try {
             OnShow(this);
         } catch (const std::exception& error) {
-            if (Application)
-                Application->HandleException(error);
+            ReportError(error);
         }
         if (activeControl_)
             activeControl_->setFocus(Qt::OtherFocusReason);
@@ -209,8 +192,8 @@ void TForm::closeEvent(QCloseEvent* event)
     event->accept();
     if (modalLoop_)
         modalLoop_->quit();
-    if (Application && Application->MainForm() == this)
-        Application->Terminate();
+    if (FormHost())
+        FormHost()->FormClosed(this);
 }
 
 void TForm::changeEvent(QEvent* event)

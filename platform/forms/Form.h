@@ -1,11 +1,12 @@
 #pragma once
 // A window built from its description. Life of a form: constructed (empty) -> Create() builds its
-// controls from the description, binds their fields and events, then runs OnCreate -> shown (OnShow
+// controls from the description, binds its fields and events through the binding generated from the
+// same description (BindDescription), then runs OnCreate -> shown (OnShow
 // runs before the window appears) -> activated (OnActivate, each time it becomes the active window)
 // -> close request (OnCloseQuery may refuse) -> Destroy() runs OnDestroy and frees it.
 
-#include "platform/controls/Menu.h"
 #include "platform/forms/Component.h"
+#include "platform/forms/Menu.h"
 
 #include <QMainWindow>
 #include <optional>
@@ -41,8 +42,8 @@ public:
     ~TForm() override;
 
     // Builds the window from the description resource named after its class, then runs OnCreate.
-    // A description that cannot be read raises its error; an error inside OnCreate is shown in the
-    // application's error box and the window is still created.
+    // A description that cannot be read raises its error; an error inside OnCreate goes to the form
+    // host (the application's error box) and the window is still created.
     void Create();
     // Runs OnDestroy, then frees the window.
     void Destroy();
@@ -90,19 +91,11 @@ public:
     TEvent<QObject*, bool&> OnCloseQuery;
     TNotifyEvent OnClose;
     TEvent<QObject*, char&> OnKeyPress;
-    void DeclareEvents(TEventTable& events) override;
 
     void setVisible(bool visible) override;
 
-protected:
-    // The handlers this window offers its description, by name.
-    virtual void DeclareHandlers(THandlerTable&) {}
-    // Looks up the controls that the window keeps as fields, after the description is loaded.
-    virtual void BindFields() {}
-    // The window description's resource name; by default named after the class.
-    virtual std::string DescriptionResource() const;
-
-    // Finds a control or component of this window by name, of the expected class.
+    // Finds a control or component of this window by name, of the expected class. The generated
+    // bindings fill the window's fields with it.
     template <class T>
     T* Field(const char* name) const
     {
@@ -111,6 +104,15 @@ protected:
             ThrowMissingField(name);
         return found;
     }
+
+protected:
+    // Fills the window's fields and connects the events its description assigns to its handlers:
+    // a window class calls the binding that the build generates from its description
+    // (bindings/<Class>.h in the build tree). Runs once every object of the description exists and
+    // has its values, before the components finish loading.
+    virtual void BindDescription() {}
+    // The window description's resource name; by default named after the class.
+    virtual std::string DescriptionResource() const;
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

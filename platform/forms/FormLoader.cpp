@@ -6,6 +6,7 @@
 #include "platform/forms/ClassRegistry.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Component.h"
+#include "platform/forms/IgnoredProperties.h"
 
 #include <QColor>
 #include <QMetaEnum>
@@ -34,18 +35,18 @@ struct TabStop {
 
 class Loader {
 public:
-    Loader(QObject* root, const THandlerTable* handlers, const std::string& window)
-        : root_(root), handlers_(handlers), window_(window)
-    {
-    }
+    Loader(QObject* root, const std::string& window) : root_(root), window_(window) {}
 
-    void LoadRoot(const TDescObject& description)
+    void LoadRoot(const TDescObject& description, const std::function<void()>& bind)
     {
         Apply(root_, description);
         ResolveFixups();
         ApplyTabOrder();
         if (auto* widget = qobject_cast<QWidget*>(root_))
             RealignAll(widget);
+        // The components' Loaded() may put their own handlers in front of the window's.
+        if (bind)
+            bind();
         for (QObject* object : created_)
             if (auto* component = dynamic_cast<TComponent*>(object))
                 component->Loaded();
@@ -101,9 +102,13 @@ private:
 
     void ApplyProperty(QObject* object, const TDescProperty& property)
     {
-        auto* component = dynamic_cast<TComponent*>(object);
-        if (component && TryEvent(*component, property))
+        if (IsEventName(property.name)) {
+            // Connected by the window's binding, which the build generates from the same description.
+            if (property.value.kind != TDescValue::Kind::Identifier)
+                Fail(property.line, "the event " + property.name + " needs a handler name");
             return;
+        }
+        auto* component = dynamic_cast<TComponent*>(object);
         if (component && TryDefined(*component, property))
             return;
         if (property.name.rfind("Font.", 0) == 0) {
@@ -115,25 +120,37 @@ private:
             ApplyMetaProperty(object, object->metaObject()->property(index), property);
             return;
         }
-        if (auto* widget = qobject_cast<QWidget*>(object); widget && ApplyControlValue(widget, property))
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget && ApplyControlValue(widget, property))
             return;
-        Fail(property.line, "unknown property " + property.name + " of " + ClassName(object).toStdString());
+        const std::string className = ClassName(object).toStdString();
+        if (const TIgnoredProperty* ignored = FindIgnoredProperty(className, widget != nullptr, property.name)) {
+            CheckIgnored(*ignored, property);
+            return;
+        }
+        Fail(property.line, "unknown property " + property.name + " of " + className);
     }
 
-    bool TryEvent(TComponent& component, const TDescProperty& property)
+    void CheckIgnored(const TIgnoredProperty& ignored, const TDescProperty& property) const
     {
-        TEventTable events;
-        component.DeclareEvents(events);
-        if (!events.Has(property.name))
-            return false;
-        if (property.value.kind != TDescValue::Kind::Identifier)
-            Fail(property.line, "the event " + property.name + " needs a handler name");
-        const std::any* handler = handlers_ ? handlers_->Find(property.value.text) : nullptr;
-        if (!handler)
-            Fail(property.line, "no handler named " + property.value.text + " for " + property.name);
-        if (!events.Bind(property.name, *handler))
-            Fail(property.line, "the handler " + property.value.text + " does not fit the event " + property.name);
-        return true;
+        const TDescValue& v = property.value;
+        bool fits = false;
+        switch (ignored.kind) {
+        case TIgnoredProperty::Kind::Flag:
+            fits = v.kind == TDescValue::Kind::Identifier && (v.text == "True" || v.text == "False");
+            break;
+        case TIgnoredProperty::Kind::Integer:
+            fits = v.kind == TDescValue::Kind::Integer;
+            break;
+        case TIgnoredProperty::Kind::String:
+            fits = v.kind == TDescValue::Kind::String;
+            break;
+        case TIgnoredProperty::Kind::Identifier:
+            fits = v.kind == TDescValue::Kind::Identifier;
+            break;
+        }
+        if (!fits)
+            Fail(property.line, "bad value for " + property.name);
     }
 
     bool TryDefined(TComponent& component, const TDescProperty& property)
@@ -312,8 +329,6 @@ private:
             if (v.kind != TDescValue::Kind::String)
                 Fail(property.line, "a string expected for Hint");
             widget->setToolTip(QString::fromStdString(v.text));
-        } else if (name == "ShowHint" || name == "ParentFont" || name == "ParentColor" || name == "TabStop") {
-            flag(); // Qt shows tooltips, inherits fonts and colours, and takes focus on its own terms
         } else if (name == "Cursor") {
             static const std::map<std::string, Qt::CursorShape> cursors{
                 {"crHandPoint", Qt::PointingHandCursor}, {"crIBeam", Qt::IBeamCursor}, {"crArrow", Qt::ArrowCursor}};
@@ -364,7 +379,6 @@ private:
     }
 
     QObject* root_;
-    const THandlerTable* handlers_;
     std::string window_;
     std::vector<QObject*> created_;
     std::vector<Fixup> fixups_;
@@ -405,7 +419,7 @@ TDescValue DescribeValue(const QMetaProperty& meta, const QVariant& value)
 
 } // namespace
 
-void LoadDescription(QObject* root, const TDescObject& description, const THandlerTable& handlers,
+void LoadDescription(QObject* root, const TDescObject& description, const std::function<void()>& bind,
                      const std::string& windowName)
 {
     const std::string expected = root->metaObject()->className();
@@ -413,13 +427,13 @@ void LoadDescription(QObject* root, const TDescObject& description, const THandl
         throw EDescriptionError(windowName + " description, line " + std::to_string(description.line) +
                                 ": it describes " + description.className + ", not " + expected);
     root->setObjectName(QString::fromStdString(description.name));
-    Loader(root, &handlers, windowName).LoadRoot(description);
+    Loader(root, windowName).LoadRoot(description, bind);
 }
 
 void LoadComponent(QObject* component, const TDescObject& description, const std::string& name)
 {
     component->setObjectName(QString::fromStdString(description.name));
-    Loader(component, nullptr, name).LoadSingle(description);
+    Loader(component, name).LoadSingle(description);
 }
 
 TDescObject DescribeComponent(QObject* component)

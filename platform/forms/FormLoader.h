@@ -2,8 +2,7 @@
 // Builds a window from its description and writes components back into descriptions.
 
 #include "platform/forms/Description.h"
-#include "platform/forms/Events.h"
-
+#include <functional>
 #include <string>
 
 class QObject;
@@ -12,11 +11,13 @@ namespace huebox {
 
 // Creates every object of `description` below `root` (the window itself, already constructed) and
 // applies the saved values in their order: Qt meta-object properties by name, the common control
-// values (place, size, alignment, font, colour, hint, cursor, tab order), the components' extra values
-// and event bindings to `handlers` by name. References to other objects (Menu = MainMenu1) are resolved
-// once everything exists; then every component's Loaded() runs in creation order.
+// values (place, size, alignment, font, colour, hint, cursor, tab order) and the components' extra
+// values; the values listed in IgnoredProperties.h are checked and dropped. Event assignments
+// (OnClick = Close1Click) are left to `bind`, the window's binding generated from the same
+// description. References to other objects (Menu = MainMenu1) are resolved once everything exists;
+// then `bind` runs, then every component's Loaded() in creation order.
 // Raises EDescriptionError naming `windowName`, the line and the problem.
-void LoadDescription(QObject* root, const TDescObject& description, const THandlerTable& handlers,
+void LoadDescription(QObject* root, const TDescObject& description, const std::function<void()>& bind,
                      const std::string& windowName);
 
 // Applies the values of `description` to one component that has no window (tools, tests).

@@ -42,7 +42,6 @@ THTMLViewer::THTMLViewer(QWidget* parent)
       defBackground_(palette().color(QPalette::Window))
 {
     defFontName_ = QStringLiteral("Times New Roman");
-    defPreFontName_ = QStringLiteral("Courier New");
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -53,13 +52,6 @@ THTMLViewer::THTMLViewer(QWidget* parent)
 }
 
 THTMLViewer::~THTMLViewer() = default;
-
-void THTMLViewer::DeclareEvents(TEventTable& events)
-{
-    events.Add("OnHotSpotCovered", OnHotSpotCovered);
-    events.Add("OnHotSpotClick", OnHotSpotClick);
-    events.Add("OnKeyPress", OnKeyPress);
-}
 
 int THTMLViewer::DefFontPixels() const
 {

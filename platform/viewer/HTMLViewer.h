@@ -30,20 +30,13 @@ class THTMLViewer : public QWidget, public TComponent {
     Q_PROPERTY(int DefFontSize READ defFontSize WRITE setDefFontSize)
     Q_PROPERTY(QColor DefFontColor READ defFontColor WRITE setDefFontColor)
     Q_PROPERTY(QColor DefBackground READ defBackground WRITE setDefBackground)
-    Q_PROPERTY(QString DefPreFontName READ defPreFontName WRITE setDefPreFontName)
     Q_PROPERTY(int MarginWidth READ marginWidth WRITE setMarginWidth)
     Q_PROPERTY(int MarginHeight READ marginHeight WRITE setMarginHeight)
     Q_PROPERTY(THTMLBorderStyle BorderStyle READ borderStyle WRITE setBorderStyle)
-    Q_PROPERTY(TScrollStyle ScrollBars READ scrollBars WRITE setScrollBars)
-    Q_PROPERTY(int HistoryMaxCount READ historyMaxCount WRITE setHistoryMaxCount)
-    Q_PROPERTY(bool NoSelect READ noSelect WRITE setNoSelect)
     Q_PROPERTY(int ImageCacheCount READ imageCacheCount WRITE setImageCacheCount)
 public:
     enum THTMLBorderStyle { htNone, htSingle, htFocused };
     Q_ENUM(THTMLBorderStyle)
-    // Scroll bars are never shown: the program's pages fit their viewers.
-    enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
-    Q_ENUM(TScrollStyle)
 
     explicit THTMLViewer(QWidget* parent = nullptr);
     ~THTMLViewer() override;
@@ -62,7 +55,6 @@ public:
     TEvent<QObject*, const std::string&, bool&> OnHotSpotClick;
     // A typed character (Escape is 27); set it to 0 to consume the key.
     TEvent<QObject*, char&> OnKeyPress;
-    void DeclareEvents(TEventTable& events) override;
 
     // What is shown: the laid-out page (valid until another page is shown), how far it is scrolled,
     // the target under the pointer.
@@ -89,20 +81,12 @@ public:
     void setDefFontColor(const QColor& color);
     QColor defBackground() const { return defBackground_; }
     void setDefBackground(const QColor& color);
-    QString defPreFontName() const { return defPreFontName_; }
-    void setDefPreFontName(const QString& name) { defPreFontName_ = name; }
     int marginWidth() const { return marginWidth_; }
     void setMarginWidth(int pixels);
     int marginHeight() const { return marginHeight_; }
     void setMarginHeight(int pixels);
     THTMLBorderStyle borderStyle() const { return borderStyle_; }
     void setBorderStyle(THTMLBorderStyle style);
-    TScrollStyle scrollBars() const { return scrollBars_; }
-    void setScrollBars(TScrollStyle style) { scrollBars_ = style; }
-    int historyMaxCount() const { return historyMaxCount_; }
-    void setHistoryMaxCount(int count) { historyMaxCount_ = count; }
-    bool noSelect() const { return noSelect_; }
-    void setNoSelect(bool noSelect) { noSelect_ = noSelect; }
     int imageCacheCount() const { return imageCacheCount_; }
     void setImageCacheCount(int count);
 
@@ -173,13 +157,9 @@ private:
     int defFontSize_ = 12;
     QColor defFontColor_;
     QColor defBackground_;
-    QString defPreFontName_;
     int marginWidth_ = 10;
     int marginHeight_ = 10;
     THTMLBorderStyle borderStyle_ = htFocused;
-    TScrollStyle scrollBars_ = ssNone;
-    int historyMaxCount_ = 0;
-    bool noSelect_ = false;
     int imageCacheCount_ = 5;
 };
 

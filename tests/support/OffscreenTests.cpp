@@ -1,5 +1,6 @@
 #include "tests/support/OffscreenTests.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 
 #include <QString>
@@ -28,6 +29,8 @@ int RunOffscreenTests(int argc, char** argv, const std::function<void()>& prepar
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qtDefaultHandler = qInstallMessageHandler(QuietAboutSizeHints);
     TApplication application(argc, argv);
+    // As start-up does.
+    InstallAccessibility();
     prepare();
     return RUN_ALL_TESTS();
 }

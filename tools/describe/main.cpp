@@ -3,20 +3,27 @@
 // through the same writer that reads them back, so the build never pastes bytes by hand.
 //
 //   huebox-describe TEMPLATE OUT [--file-source NAME FILE]... [--str-holder NAME FILE]...
+//                   [--binding WINDOW_HEADER DIR]
 //
 // A line "@@NAME@@" of the template becomes the description of component NAME, indented as the
 // line is. The maker's texts, which stand inside quoted strings, come from texts/MakerTexts.h:
 // "@MAKER_HOME_PAGE@" (the web address), "@MAKER_PRODUCT_PAGE_1@" to "@MAKER_PRODUCT_PAGE_3@",
 // "@MAKER_NOTICE@" and "@MAKER_TELEPHONE@".
+//
+// --binding also writes the window's typed binding (see Binding.h) to DIR/<Class>.h and
+// DIR/<Class>.cpp; WINDOW_HEADER is the include path of the header that declares the window class.
 
+#include "ColorPicker/ProgramClasses.h"
 #include "FileSrc/BlockCodec.h"
 #include "FileSrc/FileSource.h"
 #include "platform/controls/StrHolder.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Files.h"
 #include "platform/forms/Description.h"
 #include "platform/forms/FormLoader.h"
 #include "texts/MakerTexts.h"
+#include "tools/describe/Binding.h"
 
 #include <cstdio>
 #include <map>
@@ -34,6 +41,11 @@ std::string ReadText(const std::string& path)
 {
     const auto bytes = ReadWholeFile(path);
     return std::string(bytes.begin(), bytes.end());
+}
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    ReplaceFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 std::string Indented(const std::string& text, const std::string& indent)
@@ -94,17 +106,22 @@ std::string DescribeStrHolder(const std::string& name, const std::string& file)
 int main(int argc, char** argv)
 {
     if (argc < 3 || (argc - 3) % 3 != 0) {
-        std::fprintf(stderr, "usage: huebox-describe TEMPLATE OUT [--file-source NAME FILE]... [--str-holder NAME FILE]...\n");
+        std::fprintf(stderr, "usage: huebox-describe TEMPLATE OUT [--file-source NAME FILE]... [--str-holder NAME FILE]...\n"
+                             "                       [--binding WINDOW_HEADER DIR]\n");
         return 2;
     }
     try {
         std::map<std::string, std::string> components;
+        std::string windowHeader;
+        std::string bindingFolder;
         for (int i = 3; i < argc; i += 3) {
             const std::string kind = argv[i];
             if (kind == "--file-source")
                 components[argv[i + 1]] = DescribeFileSource(argv[i + 1], argv[i + 2]);
             else if (kind == "--str-holder")
                 components[argv[i + 1]] = DescribeStrHolder(argv[i + 1], argv[i + 2]);
+            else if (kind == "--binding")
+                windowHeader = argv[i + 1], bindingFolder = argv[i + 2];
             else
                 throw Exception("unknown option " + kind);
         }
@@ -125,8 +142,15 @@ int main(int argc, char** argv)
         }
         PutInMakerTexts(out);
         // The result must read back: a damaged template fails the build, not the program.
-        ParseDescription(out, argv[1]);
-        ReplaceFile(argv[2], std::span(reinterpret_cast<const std::uint8_t*>(out.data()), out.size()));
+        const TDescObject description = ParseDescription(out, argv[1]);
+        if (!bindingFolder.empty()) {
+            RegisterProgramClasses();
+            const TBindingFiles binding = WriteBinding(description, ExtractFileName(argv[1]), windowHeader);
+            const std::string stem = bindingFolder + "/" + description.className;
+            WriteText(stem + ".h", binding.header);
+            WriteText(stem + ".cpp", binding.source);
+        }
+        WriteText(argv[2], out);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "huebox-describe: %s\n", error.what());
         return 1;

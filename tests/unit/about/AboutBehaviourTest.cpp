@@ -4,7 +4,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/GradPanel.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/Menu.h"
+#include "platform/forms/Menu.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/URLLabel.h"
 #include "platform/core/Files.h"

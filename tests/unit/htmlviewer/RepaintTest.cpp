@@ -1,84 +1,43 @@
 // A page loaded into a shown viewer repaints only what changed; every pixel that a complete
 // rendering shows changed lies in what was repainted, so the window shows what it would after a
 // complete repaint.
+#include "tests/support/RepaintCheck.h"
 #include "tests/unit/htmlviewer/ViewerFixture.h"
 
-#include <QPaintEvent>
 #include <QScreen>
+#include <memory>
 
 namespace huebox::testing {
 namespace {
 
-// Writes down, in window coordinates, every area painted while it records.
-class PaintRecorder : public QObject {
-public:
-    QRegion painted;
-    bool recording = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (recording && event->type() == QEvent::Paint) {
-            auto* widget = static_cast<QWidget*>(watched);
-            painted += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(widget->window(), QPoint()));
-        }
-        return false;
-    }
-};
-
 class Repaint : public ViewerFixture {
 protected:
-    // Renders the window completely (no painting is recorded meanwhile).
-    QImage Rendered() { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-    // Runs the change, lets the window repaint what it asks to, and checks that every pixel in which
-    // the complete rendering before and after differ was repainted.
-    template <class Change>
-    void ExpectRepaintCoversTheChange(Change&& change, bool expectDifference)
+    // Checks the window whole, watching the viewer; Watch() adds more widgets.
+    test::TRepaintCheck& Check()
     {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        const QImage before = Rendered();
-        recorder.painted = QRegion();
-        recorder.recording = true;
-        change();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        recorder.recording = false;
-        const QImage after = Rendered();
-        int differing = 0;
-        int missed = 0;
-        for (int y = 0; y < after.height(); ++y)
-            for (int x = 0; x < after.width(); ++x)
-                if (before.pixel(x, y) != after.pixel(x, y)) {
-                    ++differing;
-                    if (!recorder.painted.contains(QPoint(x, y)))
-                        ++missed;
-                }
-        EXPECT_EQ(missed, 0) << "pixels that changed but were not repainted, of " << differing;
-        if (expectDifference) {
-            EXPECT_GT(differing, 0);
+        if (!check) {
+            check = std::make_unique<test::TRepaintCheck>(window.get());
+            check->Watch(viewer);
         }
+        return *check;
     }
 
-    void Record(QWidget* widget) { widget->installEventFilter(&recorder); }
-
-    PaintRecorder recorder;
+    std::unique_ptr<test::TRepaintCheck> check;
 };
 
 TEST_F(Repaint, EachNewSampleShowsWhatACompleteRepaintShows)
 {
     SetUpSample("#FFFFFF");
     Show();
-    Record(window.get());
-    Record(viewer);
     // Neighbours in a row and a column, codes of other widths, no code, the same code again, one
     // that is no colour.
     const char* codes[] = {"#FF9966", "#FF9933", "#FF6633", "#000000", "#FFFFFF", "",        "#CC0000",
                            "#CC0000", "#ff00FF", "red",     "#0",      "#99CCFF", "#FF9933", "#000000"};
     for (const char* code : codes) {
         SCOPED_TRACE(code);
-        ExpectRepaintCoversTheChange([&] { Load(html::testing::SamplePageLines(code)); }, std::string(code) == "#99CCFF");
+        const int differing = Check().ExpectRepaintCoversTheChange([&] { Load(html::testing::SamplePageLines(code)); });
+        if (std::string(code) == "#99CCFF")
+            EXPECT_GT(differing, 0);
     }
 }
 
@@ -155,14 +114,12 @@ TEST_F(Repaint, ThePaletteLoadedAgainOrWithAnotherPictureShowsWhatACompleteRepai
 {
     SetUpPalette();
     Show();
-    Record(window.get());
-    Record(viewer);
-    ExpectRepaintCoversTheChange([&] { Load(html::testing::PalettePageLines()); }, false);
+    Check().ExpectRepaintCoversTheChange([&] { Load(html::testing::PalettePageLines()); });
     // The picture's file changes under the same page: it is read again and shown.
     QImage other = PaletteImage();
     other.fill(Qt::red);
     ASSERT_TRUE(other.save(folder.filePath("temp.gif"), "PNG"));
-    ExpectRepaintCoversTheChange([&] { Load(html::testing::PalettePageLines()); }, true);
+    EXPECT_GT(Check().ExpectRepaintCoversTheChange([&] { Load(html::testing::PalettePageLines()); }), 0);
 }
 
 TEST_F(Repaint, HoverEventsComeInTheSameOrderWhileTheSampleIsReloadedFromTheHandler)
@@ -181,19 +138,16 @@ TEST_F(Repaint, HoverEventsComeInTheSameOrderWhileTheSampleIsReloadedFromTheHand
         sample->LoadStrings(lines);
     });
     Show();
-    Record(window.get());
-    Record(viewer);
-    Record(sample);
-    ExpectRepaintCoversTheChange(
-        [&] {
+    Check().Watch(sample);
+    const int differing = Check().ExpectRepaintCoversTheChange([&] {
             MoveTo(ImagePoint(2 + 5, 2 + 5));
             MoveTo(ImagePoint(2 + 7, 2 + 5));
             MoveTo(ImagePoint(2 + 12 + 5, 2 + 5));
             MoveTo(ImagePoint(2 + 12 + 5, 2 + 12 + 5));
             MoveTo(ImagePoint(2 + 5, 2 + 5));
             MoveElsewhere();
-        },
-        true);
+        });
+    EXPECT_GT(differing, 0);
     EXPECT_EQ(events, (Events{"covered #FFFFFF", "covered #FFFFCC", "covered #FF9900", "covered #FFFFFF", "covered "}));
 }
 

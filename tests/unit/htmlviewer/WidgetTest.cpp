@@ -15,17 +15,14 @@ TEST_F(Widget, PropertiesCarryTheNamesAndDefaultsTheDescriptionsUse)
     EXPECT_EQ(viewer->property("DefBackground").value<QColor>(), window->palette().color(QPalette::Window));
     EXPECT_EQ(viewer->property("DefFontColor").value<QColor>(), window->palette().color(QPalette::WindowText));
     EXPECT_EQ(viewer->borderStyle(), THTMLViewer::htFocused);
-    EXPECT_EQ(viewer->scrollBars(), THTMLViewer::ssNone);
 
     const struct {
         const char* name;
         QVariant value;
     } writes[] = {
-        {"DefFontName", QString("Verdana")}, {"DefFontSize", 8},           {"DefFontColor", QColor(Qt::darkBlue)},
-        {"DefBackground", QColor(Qt::white)}, {"DefPreFontName", QString("Courier New")},
-        {"MarginWidth", 4},                  {"MarginHeight", 0},           {"BorderStyle", QString("htNone")},
-        {"ScrollBars", QString("ssNone")},    {"HistoryMaxCount", 0},        {"NoSelect", false},
-        {"ImageCacheCount", 0},
+        {"DefFontName", QString("Verdana")}, {"DefFontSize", 8},     {"DefFontColor", QColor(Qt::darkBlue)},
+        {"DefBackground", QColor(Qt::white)}, {"MarginWidth", 4},     {"MarginHeight", 0},
+        {"BorderStyle", QString("htNone")},   {"ImageCacheCount", 0},
     };
     for (const auto& write : writes)
         EXPECT_TRUE(viewer->setProperty(write.name, write.value)) << write.name;
@@ -33,14 +30,6 @@ TEST_F(Widget, PropertiesCarryTheNamesAndDefaultsTheDescriptionsUse)
     EXPECT_EQ(viewer->DefFontPixels(), 11) << "8 points at 96 dots per inch";
     EXPECT_EQ(viewer->borderStyle(), THTMLViewer::htNone);
     EXPECT_EQ(viewer->marginWidth(), 4);
-}
-
-TEST_F(Widget, DeclaresItsThreeEvents)
-{
-    TEventTable table;
-    viewer->DeclareEvents(table);
-    for (const char* name : {"OnHotSpotCovered", "OnHotSpotClick", "OnKeyPress"})
-        EXPECT_TRUE(table.Has(name)) << name;
 }
 
 TEST_F(Widget, KeyPressReportsTypedCharactersAndMayConsumeThem)

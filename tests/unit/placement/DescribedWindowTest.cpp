@@ -75,18 +75,17 @@ public:
 
 protected:
     std::string DescriptionResource() const override { return descriptionFile; }
-    void DeclareHandlers(THandlerTable& handlers) override
-    {
-        handlers.Add("FormCreate", this, &TPlacementTestForm::FormCreate);
-        handlers.Add("FormShow", this, &TPlacementTestForm::FormShow);
-        handlers.Add("FormDestroy", this, &TPlacementTestForm::FormDestroy);
-        handlers.Add("FormRoller1RollerChanged", this, &TPlacementTestForm::FormRoller1RollerChanged);
-    }
-    void BindFields() override
+    // What the build generates for a program's window, written out by hand: this description is
+    // written at run time.
+    void BindDescription() override
     {
         FormPlacement1 = Field<TFormPlacement>("FormPlacement1");
         FormTopmost = Field<TFormTopmost>("FormTopmost");
         FormRoller1 = Field<TFormRoller>("FormRoller1");
+        OnCreate.Connect(this, &TPlacementTestForm::FormCreate);
+        OnShow.Connect(this, &TPlacementTestForm::FormShow);
+        OnDestroy.Connect(this, &TPlacementTestForm::FormDestroy);
+        FormRoller1->OnRollerChanged.Connect(this, &TPlacementTestForm::FormRoller1RollerChanged);
     }
 };
 

@@ -1,6 +1,6 @@
-// Building windows from descriptions: values, layout, events and the errors of damaged descriptions.
+// Building windows from descriptions: values, layout, the values dropped on purpose and the errors of
+// damaged descriptions. Events are connected by the generated bindings (BindingTest.cpp).
 #include "platform/controls/Label.h"
-#include "platform/controls/Menu.h"
 #include "platform/controls/Panel.h"
 #include "platform/core/Exceptions.h"
 #include "platform/forms/Align.h"
@@ -18,17 +18,7 @@ namespace {
 class TTestForm : public TForm {
     Q_OBJECT
 public:
-    std::vector<std::string> calls;
-    void Clicked(QObject* sender) { calls.push_back("Clicked " + sender->objectName().toStdString()); }
-    void KeyTyped(QObject*, char& key) { calls.push_back(std::string("Key ") + key); }
-
-    void Load(const std::string& text)
-    {
-        THandlerTable handlers;
-        handlers.Add("Clicked", this, &TTestForm::Clicked);
-        handlers.Add("KeyTyped", this, &TTestForm::KeyTyped);
-        LoadDescription(this, ParseDescription(text, "TTestForm"), handlers, "TTestForm");
-    }
+    void Load(const std::string& text) { LoadDescription(this, ParseDescription(text, "TTestForm"), {}, "TTestForm"); }
 };
 
 std::string Wrap(const std::string& body)
@@ -84,17 +74,20 @@ TEST(formloader, FontsColoursAndPlainTextCaptions)
     EXPECT_EQ(own->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
-TEST(formloader, EventsBindToHandlersByName)
+// Values the program has no use for load without an error and change nothing; those of a viewer
+// only on a viewer.
+TEST(formloader, IgnoredValuesLoadAndChangeNothing)
 {
     TTestForm form;
-    form.Load(Wrap("  OnKeyPress = KeyTyped\n"
-                   "  object Menu1: TMainMenu\n    object Item1: TMenuItem\n      Caption = '&Close'\n      OnClick = Clicked\n    end\n  end\n"
-                   "  object Label1: TLabel\n    OnClick = Clicked\n  end\n"));
-    form.findChild<TMenuItem*>("Item1")->Action()->trigger();
-    form.findChild<TLabel*>("Label1")->OnClick(form.findChild<TLabel*>("Label1"));
-    char key = 'x';
-    form.OnKeyPress(&form, key);
-    EXPECT_EQ(form.calls, (std::vector<std::string>{"Clicked Item1", "Clicked Label1", "Key x"}));
+    form.Load(Wrap("  object V: THTMLViewer\n    DefPreFontName = 'Courier New'\n    ScrollBars = ssNone\n"
+                   "    HistoryMaxCount = 0\n    NoSelect = False\n    ShowHint = True\n  end\n"
+                   "  object L: TLabel\n    Caption = 'x'\n    ShowHint = False\n    ParentFont = True\n"
+                   "    ParentColor = False\n    TabStop = False\n  end\n"));
+    auto* label = form.findChild<TLabel*>("L");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->focusPolicy(), TLabel().focusPolicy());
+    EXPECT_TRUE(label->dynamicPropertyNames().isEmpty());
+    EXPECT_TRUE(form.findChild<QWidget*>("V")->dynamicPropertyNames().isEmpty());
 }
 
 TEST(formloader, DamagedDescriptionsNameWindowLineAndProblem)
@@ -110,8 +103,10 @@ TEST(formloader, DamagedDescriptionsNameWindowLineAndProblem)
         {"  object X: TLabel\n    WordWrap = Yes\n  end\n", "TTestForm description, line 5: True or False expected for WordWrap"},
         {"  object X: TLabel\n    Caption = 12\n  end\n", "TTestForm description, line 5: a string expected for Caption"},
         {"  object X: TLabel\n    Color = clPlaid\n  end\n", "TTestForm description, line 5: bad colour for Color"},
-        {"  object X: TLabel\n    OnClick = NoSuchHandler\n  end\n", "TTestForm description, line 5: no handler named NoSuchHandler for OnClick"},
-        {"  object X: TLabel\n    OnClick = KeyTyped\n  end\n", "TTestForm description, line 5: the handler KeyTyped does not fit the event OnClick"},
+        {"  object X: TLabel\n    OnClick = 'Clicked'\n  end\n", "TTestForm description, line 5: the event OnClick needs a handler name"},
+        {"  object X: TLabel\n    ShowHint = Maybe\n  end\n", "TTestForm description, line 5: bad value for ShowHint"},
+        {"  object X: TLabel\n    ScrollBars = ssNone\n  end\n", "TTestForm description, line 5: unknown property ScrollBars of TLabel"},
+        {"  object X: THTMLViewer\n    HistoryMaxCount = 'none'\n  end\n", "TTestForm description, line 5: bad value for HistoryMaxCount"},
         {"  Menu = NoSuchMenu\n", "TTestForm description, line 4: no object named NoSuchMenu"},
         {"  object X: TLabel\n    Font.Style = [fsWavy]\n  end\n", "TTestForm description, line 5: unknown font style fsWavy"},
         {"  object X: TLabel\n    Left = 1000000\n  end\n", "TTestForm description, line 5: a number expected for Left"},

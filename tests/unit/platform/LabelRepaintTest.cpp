@@ -3,10 +3,10 @@
 // changed is repainted; and the label has the size of its caption in its final font.
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
+#include "tests/support/RepaintCheck.h"
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -80,46 +80,13 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Renders the panel completely (no painting is recorded meanwhile).
-    QImage Rendered() { return panel->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-    // Sets the caption, lets the window repaint what it asks to, and checks that every pixel in
-    // which the complete rendering before and after differ was repainted.
-    void ExpectRepaintCoversTheChange(const char* caption)
-    {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        const QImage before = Rendered();
-        painted = QRegion();
-        recording = true;
-        label->SetCaption(caption);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        recording = false;
-        const QImage after = Rendered();
-        int differing = 0;
-        int missed = 0;
-        for (int y = 0; y < after.height(); ++y)
-            for (int x = 0; x < after.width(); ++x)
-                if (before.pixel(x, y) != after.pixel(x, y)) {
-                    ++differing;
-                    if (!painted.contains(QPoint(x, y)))
-                        ++missed;
-                }
-        EXPECT_EQ(missed, 0) << "pixels that changed but were not repainted, of " << differing;
-    }
-
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == panel.get() && event->type() == QEvent::Paint)
             ++panelPaints;
-        if (recording && event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region().translated(static_cast<QWidget*>(watched)->mapTo(panel.get(), QPoint()));
         return false;
     }
 
-    QRegion painted;
-    bool recording = false;
     int panelPaints = 0;
     std::unique_ptr<TPanel> panel;
     TLabel* label = nullptr;
@@ -129,12 +96,14 @@ TEST_F(LabelOverPanel, EveryNewCaptionShowsWhatACompleteRepaintShows)
 {
     label->SetCaption("#FFFFFF");
     Show();
+    test::TRepaintCheck check(panel.get());
+    check.Watch(label);
     // Same start, a changed end; a changed middle; longer, shorter, empty, blank and back.
     const char* captions[] = {"#FF9966", "#FF9933", "#FF3333", "#000000", "#FFFFFF", "#FF99", "#FF9966",
                               "",        "#CC0000", "   ",     "#00CC99", "W",       "#CCFFFF"};
     for (const char* caption : captions) {
         SCOPED_TRACE(caption);
-        ExpectRepaintCoversTheChange(caption);
+        check.ExpectRepaintCoversTheChange([&] { label->SetCaption(caption); });
         EXPECT_EQ(label->Caption(), caption);
     }
 }

@@ -21,7 +21,6 @@ public:
     void Click() { OnClick(this); }
 
     TNotifyEvent OnClick;
-    void DeclareEvents(TEventTable& events) override { events.Add("OnClick", OnClick); }
 
 private:
     QAction* action_;

@@ -1,4 +1,4 @@
-#include "platform/controls/Menu.h"
+#include "platform/forms/Menu.h"
 
 #include <QAction>
 
