@@ -70,11 +70,13 @@ TCaptionButton* CaptionButtonOf(QToolButton* button)
     return nullptr;
 }
 
-// Qt 6.4 has no toggle-button role: a checkable button that shows its checked (and pressed) state
-// is what its bridge offers for one, as it does for Qt's own checkable buttons.
+// A toggle: checkable, and checked while the window is rolled up or pinned. Qt 6.4 has no
+// toggle-button role, and its AT-SPI bridge passes on neither a button's checkable state nor one for
+// it; a check box is the toggle it does pass on, so that a screen reader says "checked" or "not
+// checked" whether the button is on or off.
 class CaptionButtonAccessible : public QAccessibleWidget {
 public:
-    explicit CaptionButtonAccessible(QToolButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    explicit CaptionButtonAccessible(QToolButton* button) : QAccessibleWidget(button, QAccessible::CheckBox) {}
     QToolButton* Button() const { return static_cast<QToolButton*>(widget()); }
 
     QString text(QAccessible::Text t) const override
@@ -92,7 +94,8 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = state.pressed = On();
+        state.checked = On();
+        state.pressed = Button()->isDown();
         return state;
     }
     QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
@@ -126,6 +129,8 @@ public:
     QAccessibleInterface* child(int index) const override
     {
         const int own = QAccessibleWidget::childCount();
+        if (index < 0)
+            return nullptr;
         if (index < own)
             return QAccessibleWidget::child(index);
         const QList<QToolButton*> buttons = Buttons();
@@ -189,6 +194,36 @@ private:
     }
 };
 
+// A panel's child that it keeps hidden (PanelAccessible leaves it out).
+bool KeptOutOfTree(QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && !widget->isWindow() && widget->isHidden() && qobject_cast<TPanel*>(widget->parentWidget());
+}
+
+// What a control kept out of the tree does is not told either: the main window's clipboard edit
+// would otherwise announce each picked code as typed text. Its showing, hiding and end still are,
+// so that the tree's users keep up with its children. Every other event goes on to the platform:
+// to the handler that was there before (a test's), or with the handler taken away for the moment,
+// Qt hands it to the bridge as it would have. (Qt tells a table model's change to the table before
+// the handler, so that a table would hear it twice; the program has no item views.)
+QAccessible::UpdateHandler previousUpdateHandler = nullptr;
+
+void FilterUpdates(QAccessibleEvent* event)
+{
+    const QAccessible::Event type = event->type();
+    if (KeptOutOfTree(event->object()) && type != QAccessible::ObjectShow && type != QAccessible::ObjectHide &&
+        type != QAccessible::ObjectDestroyed)
+        return;
+    if (previousUpdateHandler) {
+        previousUpdateHandler(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(FilterUpdates);
+}
+
 bool IsCaptionButton(QObject* object)
 {
     auto* button = qobject_cast<QToolButton*>(object);
@@ -238,7 +273,7 @@ protected:
             QAccessibleEvent renamed(watched, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&renamed);
             QAccessible::State changed;
-            changed.checked = changed.pressed = true;
+            changed.checked = true;
             QAccessibleStateChangeEvent toggled(watched, changed);
             QAccessible::updateAccessibility(&toggled);
             return false;
@@ -289,6 +324,7 @@ void InstallAccessibility()
         return;
     installed = true;
     QAccessible::installFactory(Factory);
+    previousUpdateHandler = QAccessible::installUpdateHandler(FilterUpdates);
     if (QCoreApplication* application = QCoreApplication::instance())
         application->installEventFilter(new EventWatcher(application));
 }

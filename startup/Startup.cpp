@@ -9,23 +9,15 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
 #include "platform/desktop/KnownFolders.h"
+#include "platform/desktop/PlatformChoice.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace huebox {
 
 namespace {
-
-// Without a display Qt would abort with a message about platform plugins; say it plainly instead.
-bool HasDisplay()
-{
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
 
 void ReportStartupFailure(const std::string& className, const std::string& message)
 {
@@ -37,8 +29,9 @@ void ReportStartupFailure(const std::string& className, const std::string& messa
 
 int RunHuebox(int argc, char** argv)
 {
-    if (!HasDisplay()) {
-        std::fprintf(stderr, "Huebox needs a graphical desktop, and no display was found (DISPLAY is not set).\n");
+    // Without a display Qt would abort with a message about platform plugins; say it plainly instead.
+    if (!DisplayFound(CurrentPlatformSituation(argc, argv))) {
+        std::fprintf(stderr, "Huebox needs a graphical desktop, and no display was found (DISPLAY is not set and no -display was given).\n");
         return 1;
     }
     TApplication application(argc, argv);

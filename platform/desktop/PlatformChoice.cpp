@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace huebox {
 
@@ -44,15 +45,38 @@ std::string ChoosePlatform(const TPlatformSituation& situation)
     return "xcb";
 }
 
+bool DisplayFound(const TPlatformSituation& situation)
+{
+    const std::string_view chosen = situation.chosen;
+    if (!chosen.empty() && chosen != "xcb")
+        return true;
+    return situation.x11 || (chosen.empty() && situation.wayland);
+}
+
 TPlatformSituation CurrentPlatformSituation(int argc, char** argv)
 {
     TPlatformSituation situation;
     situation.userChose = IsSet("QT_QPA_PLATFORM");
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+    if (situation.userChose)
+        situation.chosen = std::getenv("QT_QPA_PLATFORM");
+    bool displayGiven = false;
+    // Qt takes an option's value from the next argument, with one dash or two.
+    const auto is = [](const char* argument, const char* name) {
+        return argument[0] == '-' && std::strcmp(argument + (argument[1] == '-' ? 2 : 1), name) == 0;
+    };
+    for (int i = 1; i < argc; ++i) {
+        if (is(argv[i], "platform")) {
             situation.userChose = true;
+            if (i + 1 < argc)
+                situation.chosen = argv[i + 1];
+        }
+        if (is(argv[i], "display") && i + 1 < argc && *argv[i + 1])
+            displayGiven = true;
+    }
+    // "xcb:option=value" and the like: the platform is the part before the colon.
+    situation.chosen = situation.chosen.substr(0, situation.chosen.find(':'));
     situation.wayland = IsSet("WAYLAND_DISPLAY");
-    situation.x11 = IsSet("DISPLAY");
+    situation.x11 = IsSet("DISPLAY") || displayGiven;
     situation.x11Plugin = situation.wayland && situation.x11 && X11PluginPresent();
     return situation;
 }

@@ -303,9 +303,14 @@ void THTMLViewer::paintEvent(QPaintEvent* event)
     keyboard_->Paint(painter);
     const bool border = borderStyle_ == htSingle || (borderStyle_ == htFocused && hasFocus());
     if (border) {
-        painter.setPen(palette().color(QPalette::Highlight));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // Lines one widget pixel wide, filled: at a scale of 1.5 they reach the widget's last screen
+        // pixel, which a pen's line (one screen pixel wide) would leave to the page beneath.
+        const QColor colour = palette().color(QPalette::Highlight);
+        const QRect r = rect();
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
     }
 }
 
@@ -341,7 +346,21 @@ void THTMLViewer::focusOutEvent(QFocusEvent* event)
 
 // ---- pointer -------------------------------------------------------------------------------
 
-void THTMLViewer::mouseMoveEvent(QMouseEvent* event) { UpdateHover(event->position().toPoint()); }
+// The page pixel under a pointer position: the one whose painting covers the screen pixel the
+// pointer is on. Qt reports that screen pixel's corner in the widget's (logical) pixels; at a scale
+// of 1.5 or 2 a logical pixel covers more than one screen pixel, and rounding the corner would give
+// the last screen pixel of each page pixel to the next one. Qt paints a screen pixel for the page
+// pixel k when the screen pixel's centre lies in (k, k + 1], the upper edge included.
+QPoint THTMLViewer::PagePixelAt(const QPointF& position) const
+{
+    const qreal half = 0.5 / devicePixelRatioF();
+    // The centre of a screen pixel can fall on a page pixel's edge; a little slack keeps rounding
+    // errors of the division from moving it over.
+    const auto pixel = [half](qreal at) { return static_cast<int>(std::ceil(at + half - 1e-9)) - 1; };
+    return QPoint(pixel(position.x()), pixel(position.y()));
+}
+
+void THTMLViewer::mouseMoveEvent(QMouseEvent* event) { UpdateHover(PagePixelAt(event->position())); }
 
 void THTMLViewer::UpdateHover(const QPoint& position)
 {
@@ -411,7 +430,7 @@ void THTMLViewer::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !pressedInside_)
         return;
     pressedInside_ = false;
-    const QPoint position = event->position().toPoint();
+    const QPoint position = PagePixelAt(event->position());
     if (!rect().contains(position))
         return;
     const std::string target(html::HitTest(*page_, position.x(), position.y() + scrollTop_).target);

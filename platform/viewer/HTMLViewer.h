@@ -131,6 +131,7 @@ private:
     bool ShowRemembered(const std::string& source);
     void Remember(std::string source);
     void UpdateHover(const QPoint& position);
+    QPoint PagePixelAt(const QPointF& position) const;
     void SetTarget(std::string target);
     void CheckPointerStillHere();
     void JumpToAnchor(std::string_view name);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <cmath>
 #include <vector>
 
 namespace huebox {
@@ -39,6 +40,50 @@ QString PageText(const html::Page& page)
 
 class HotSpotAccessible;
 
+// What the table answers for a row and column that hold no hot spot (the empty end of the last row,
+// or a place outside the table): a cell that is nowhere. Qt's AT-SPI bridge reads the extents and
+// the selection of whatever cellAt gives without checking it for null, so "no cell" has to be an
+// object; being invalid, it is never handed out on the bus (a reference to it is the null one).
+class NoCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    explicit NoCellAccessible(THTMLViewer* viewer) : viewer_(viewer) {}
+
+    bool isValid() const override { return false; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return table(); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invalid = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return -1; }
+    int rowIndex() const override { return -1; }
+    int columnExtent() const override { return 0; }
+    int rowExtent() const override { return 0; }
+    QAccessibleInterface* table() const override { return QAccessible::queryAccessibleInterface(viewer_.data()); }
+
+private:
+    QPointer<THTMLViewer> viewer_;
+};
+
 class ViewerAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit ViewerAccessible(THTMLViewer* viewer) : QAccessibleWidget(viewer, QAccessible::Client) {}
@@ -46,6 +91,8 @@ public:
     {
         for (const QAccessible::Id id : children_)
             QAccessible::deleteAccessibleInterface(id);
+        if (noCell_)
+            QAccessible::deleteAccessibleInterface(noCell_);
     }
 
     THTMLViewer* Viewer() const { return static_cast<THTMLViewer*>(widget()); }
@@ -77,8 +124,13 @@ public:
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const QPoint local = Viewer()->mapFromGlobal(QPoint(x, y));
-        const html::GridCell cell = Grid().CellAtPoint(local.x(), local.y() + Viewer()->ScrollTop());
+        // Any point may be asked for; only those over the viewer are turned into page pixels.
+        const QPointF local = Viewer()->mapFromGlobal(QPointF(x, y));
+        if (!QRectF(Viewer()->rect()).contains(local))
+            return nullptr;
+        const int px = static_cast<int>(std::floor(local.x()));
+        const int py = static_cast<int>(std::floor(local.y()));
+        const html::GridCell cell = Grid().CellAtPoint(px, py + Viewer()->ScrollTop());
         const int spot = Grid().SpotAt(cell);
         return spot >= 0 ? child(spot) : nullptr;
     }
@@ -130,18 +182,22 @@ public:
     }
 
     // ---- table ----
+    // Every row and column, in range or not, gets an answer: a cell, the cell that is nowhere
+    // (cellAt), -1, false or nothing. The selection is the keyboard cursor's cell: one cell, never
+    // a whole row or column (the table has none to choose by).
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override
     {
         const int spot = Grid().SpotAt({row, column});
-        return spot >= 0 ? child(spot) : nullptr;
+        QAccessibleInterface* cell = spot >= 0 ? child(spot) : nullptr;
+        return cell ? cell : NoCell();
     }
-    int selectedCellCount() const override { return Viewer()->Keyboard().CurrentSpot() >= 0 ? 1 : 0; }
+    int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
     QList<QAccessibleInterface*> selectedCells() const override
     {
-        const int spot = Viewer()->Keyboard().CurrentSpot();
-        return spot >= 0 ? QList<QAccessibleInterface*>{child(spot)} : QList<QAccessibleInterface*>{};
+        QAccessibleInterface* current = child(Viewer()->Keyboard().CurrentSpot());
+        return current ? QList<QAccessibleInterface*>{current} : QList<QAccessibleInterface*>{};
     }
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int) const override { return {}; }
@@ -160,21 +216,34 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
+    QAccessibleInterface* NoCell() const
+    {
+        if (!noCell_)
+            noCell_ = QAccessible::registerAccessibleInterface(new NoCellAccessible(Viewer()));
+        return QAccessible::accessibleInterface(noCell_);
+    }
+
     mutable std::vector<QAccessible::Id> children_;
+    mutable QAccessible::Id noCell_ = 0;
     std::vector<std::string> names_;
 };
 
 // One hot spot: a table cell or a list item.
+//
+// A table cell is also a table of nothing (no rows, no columns, no cell anywhere): Qt's AT-SPI
+// bridge takes a table's questions put to a table cell and asks them of the cell's table
+// interface without checking that there is one.
 class HotSpotAccessible : public QAccessibleInterface,
                           public QAccessibleActionInterface,
-                          public QAccessibleTableCellInterface {
+                          public QAccessibleTableCellInterface,
+                          public QAccessibleTableInterface {
 public:
     HotSpotAccessible(THTMLViewer* viewer, int index) : viewer_(viewer), index_(index) {}
 
     int Index() const { return index_; }
     THTMLViewer* Viewer() const { return viewer_; }
 
-    bool isValid() const override { return viewer_ && index_ < static_cast<int>(Grid().Spots().size()); }
+    bool isValid() const override { return viewer_ && index_ >= 0 && index_ < static_cast<int>(Grid().Spots().size()); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return viewer_ ? viewer_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -225,8 +294,11 @@ public:
     {
         if (type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface*>(this);
-        if (type == QAccessible::TableCellInterface && isValid() && ShapeOf(Grid()) == Shape::Table)
+        const bool cell = isValid() && ShapeOf(Grid()) == Shape::Table;
+        if (type == QAccessible::TableCellInterface && cell)
             return static_cast<QAccessibleTableCellInterface*>(this);
+        if (type == QAccessible::TableInterface && cell)
+            return static_cast<QAccessibleTableInterface*>(this);
         return nullptr;
     }
 
@@ -259,6 +331,34 @@ public:
     int columnExtent() const override { return isValid() ? Grid().ColumnSpan(index_) : 0; }
     int rowExtent() const override { return isValid() ? Grid().RowSpan(index_) : 0; }
     QAccessibleInterface* table() const override { return parent(); }
+
+    // ---- the table of nothing ----
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int, int) const override
+    {
+        // The table's cell that is nowhere, since the bridge reads whatever this gives.
+        QAccessibleInterface* owner = parent();
+        QAccessibleTableInterface* grid = owner ? owner->tableInterface() : nullptr;
+        return grid ? grid->cellAt(-1, -1) : nullptr;
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return 0; }
+    int rowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     const html::HotSpotGrid& Grid() const { return viewer_->Keyboard().Grid(); }

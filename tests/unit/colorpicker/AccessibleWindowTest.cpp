@@ -82,8 +82,9 @@ TEST_F(AccessibleWindow, EveryControlIsThereNamedAndTheHiddenEditIsNot)
     EXPECT_TRUE(home->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     EXPECT_NE(Find(tree, QAccessible::Link, form->URLlabel1->text().trimmed()), nullptr);
 
-    QAccessibleInterface* roll = Find(tree, QAccessible::Button, "Roll up");
-    QAccessibleInterface* pin = Find(tree, QAccessible::Button, "Always on top");
+    // Toggles: the kind of toggle Qt's AT-SPI bridge passes on with its state, on or off.
+    QAccessibleInterface* roll = Find(tree, QAccessible::CheckBox, "Roll up");
+    QAccessibleInterface* pin = Find(tree, QAccessible::CheckBox, "Always on top");
     ASSERT_NE(roll, nullptr);
     ASSERT_NE(pin, nullptr);
     EXPECT_TRUE(roll->state().checkable);

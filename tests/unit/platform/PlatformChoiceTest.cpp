@@ -20,11 +20,11 @@ struct ChoiceCase {
 };
 
 const ChoiceCase kChoiceCases[] = {
-    {"WaylandWithXWaylandStartsOnX11", {false, true, true, true}, "xcb"},
-    {"UsersChoiceStands", {true, true, true, true}, ""},
-    {"NativeWaylandWithoutX11", {false, true, false, true}, ""},
-    {"WithoutQtsX11Plugin", {false, true, true, false}, ""},
-    {"PlainX11SessionIsLeftToQt", {false, false, true, true}, ""},
+    {"WaylandWithXWaylandStartsOnX11", {false, true, true, true, ""}, "xcb"},
+    {"UsersChoiceStands", {true, true, true, true, "wayland"}, ""},
+    {"NativeWaylandWithoutX11", {false, true, false, true, ""}, ""},
+    {"WithoutQtsX11Plugin", {false, true, true, false, ""}, ""},
+    {"PlainX11SessionIsLeftToQt", {false, false, true, true, ""}, ""},
 };
 
 // Sets an environment variable for as long as it lives (unset for nullptr).
@@ -91,4 +91,55 @@ TEST(PlatformChoice, WithoutWaylandTheArgumentsStayAsTheyAre)
     const ScopedVariable wayland("WAYLAND_DISPLAY", nullptr);
     const ScopedVariable x11("DISPLAY", ":0");
     EXPECT_EQ(ArgumentsFor({"huebox", "a"}), (std::vector<std::string>{"huebox", "a"}));
+}
+
+// Whether start-up goes on to Qt or says that there is no display: Qt's own -platform and -display
+// count as much as the environment does, and the command line wins over QT_QPA_PLATFORM.
+TEST(PlatformChoice, DisplayFoundFromTheEnvironmentAndQtsOptions)
+{
+    struct Case {
+        const char* platformVariable;
+        const char* waylandVariable;
+        const char* displayVariable;
+        std::vector<std::string> arguments;
+        bool found;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, {}, false},
+        {nullptr, nullptr, nullptr, {"-display", ":1"}, true},
+        {nullptr, nullptr, nullptr, {"--display", ":1"}, true},
+        {nullptr, nullptr, nullptr, {"-display"}, false},
+        {nullptr, nullptr, nullptr, {"-display", ""}, false},
+        {nullptr, nullptr, nullptr, {"-platform", "xcb"}, false},
+        {nullptr, nullptr, nullptr, {"-platform", "xcb", "-display", ":1"}, true},
+        {nullptr, nullptr, nullptr, {"-display", ":1", "--platform", "xcb"}, true},
+        {nullptr, nullptr, nullptr, {"-platform", "offscreen"}, true},
+        {nullptr, nullptr, nullptr, {"-platform", "wayland"}, true},
+        {nullptr, nullptr, ":0", {}, true},
+        {nullptr, nullptr, "", {}, false},
+        {nullptr, "wayland-0", nullptr, {}, true},
+        {nullptr, "wayland-0", nullptr, {"-platform", "xcb"}, false},
+        {"offscreen", nullptr, nullptr, {}, true},
+        {"xcb", nullptr, nullptr, {}, false},
+        {"xcb:nograb", nullptr, nullptr, {"-display", ":1"}, true},
+        {"xcb", nullptr, nullptr, {"-platform", "offscreen"}, true},
+        {"offscreen", nullptr, nullptr, {"-platform", "xcb"}, false},
+    };
+    for (const Case& c : cases) {
+        const ScopedVariable platform("QT_QPA_PLATFORM", c.platformVariable);
+        const ScopedVariable wayland("WAYLAND_DISPLAY", c.waylandVariable);
+        const ScopedVariable x11("DISPLAY", c.displayVariable);
+        std::vector<std::string> arguments{"huebox"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        std::vector<char*> pointers;
+        std::string shown;
+        for (std::string& argument : arguments) {
+            pointers.push_back(argument.data());
+            shown += " " + argument;
+        }
+        EXPECT_EQ(DisplayFound(CurrentPlatformSituation(static_cast<int>(pointers.size()), pointers.data())), c.found)
+            << "QT_QPA_PLATFORM=" << (c.platformVariable ? c.platformVariable : "(unset)")
+            << " WAYLAND_DISPLAY=" << (c.waylandVariable ? c.waylandVariable : "(unset)")
+            << " DISPLAY=" << (c.displayVariable ? c.displayVariable : "(unset)") << shown;
+    }
 }
