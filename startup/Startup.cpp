@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 namespace huebox {
 
