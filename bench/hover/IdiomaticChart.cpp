@@ -131,6 +131,13 @@ int main(int argc, char** argv)
     auto* title = new QLabel(QStringLiteral("Web-safe colours"), central);
     title->setFont(QFont(QStringLiteral("Times New Roman"), 12));
     title->setGeometry(4, chart->height() + 36, 260, 22);
+    // The swatch's font, shown from the start as Huebox's window shows each of its fonts.
+    auto* hint = new QLabel(QStringLiteral("Click a colour to copy its code"), central);
+    QFont hintFont(QStringLiteral("Verdana"));
+    hintFont.setPixelSize(13);
+    hintFont.setBold(true);
+    hint->setFont(hintFont);
+    hint->setGeometry(4, chart->height() + 82, 260, 18);
     auto* recent = new QLabel(QStringLiteral("#FF9966 #000000 #CCFFFF"), central);
     recent->setFont(QFont(QStringLiteral("Courier New"), 8));
     recent->setGeometry(4, chart->height() + 62, 260, 16);

@@ -7,6 +7,7 @@
 #include "platform/html/HitTest.h"
 #include "platform/html/Layout.h"
 #include "platform/html/Parser.h"
+#include "platform/html/WordChange.h"
 #include "platform/viewer/HTMLViewerHost.h"
 #include "platform/viewer/HTMLViewerKeyboard.h"
 
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace huebox {
@@ -91,7 +93,12 @@ void THTMLViewer::LoadStrings(const TStringList& lines)
             loading_ = false;
             return;
         }
-        document_ = std::make_shared<const html::Document>(html::ParseHtml(source));
+        // The sample page of another colour is the page before with another code: not parsed again.
+        std::optional<html::Document> changed;
+        if (!documentSource_.empty())
+            changed = html::ChangeWord(*document_, documentSource_, source);
+        document_ = std::make_shared<const html::Document>(changed ? std::move(*changed) : html::ParseHtml(source));
+        documentSource_ = source;
     }
     const bool scrolled = scrollTop_ != 0;
     scrollTop_ = 0;
@@ -128,6 +135,7 @@ bool THTMLViewer::ShowRemembered(const std::string& source)
     if (it == remembered_.end())
         return false;
     document_ = it->second.document;
+    documentSource_ = source;
     const std::shared_ptr<const html::Page> before = std::exchange(page_, it->second.page);
     keyboard_->PageChanged();
     const bool scrolled = scrollTop_ != 0;

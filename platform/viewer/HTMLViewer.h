@@ -153,8 +153,9 @@ private:
     std::unique_ptr<THTMLViewerHost> host_;
     std::unique_ptr<THTMLViewerKeyboard> keyboard_;
     std::shared_ptr<const html::Document> document_ = std::make_shared<const html::Document>();
-    // The lines the document was parsed from.
+    // The lines the document was parsed from, and their text.
     std::vector<std::string> lines_;
+    std::string documentSource_;
     // Shared with the remembered pages: showing one again copies nothing.
     std::shared_ptr<const html::Page> page_ = std::make_shared<const html::Page>();
     bool layoutPending_ = false;
