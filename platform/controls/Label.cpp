@@ -161,18 +161,36 @@ void TLabel::AdjustToText()
         resize(size);
 }
 
+void TLabel::FollowFont()
+{
+    if (font() == measuredFont_)
+        return;
+    measured_.clear();
+    glyphs_.reset();
+    measuredFont_ = font();
+}
+
+TGlyphText* TLabel::GlyphsFor(const QString& caption)
+{
+    FollowFont();
+    if (!glyphs_)
+        glyphs_ = std::make_unique<TGlyphText>(measuredFont_);
+    return glyphs_->Takes(caption) ? glyphs_.get() : nullptr;
+}
+
 QSize TLabel::TextSize(const QString& caption)
 {
     // Captions change with the pointer (the colour code) and come back: a few hundred at most.
     constexpr int kMaxRemembered = 512;
-    if (font() != measuredFont_ || measured_.size() >= kMaxRemembered) {
+    FollowFont();
+    if (measured_.size() >= kMaxRemembered)
         measured_.clear();
-        measuredFont_ = font();
-    }
     if (const auto it = measured_.constFind(caption); it != measured_.cend())
         return *it;
     const QFontMetrics metrics(measuredFont_);
-    const QSize size(std::max(1, metrics.horizontalAdvance(caption)), metrics.height());
+    // A caption that changes with the pointer is measured from its glyphs, not shaped.
+    const TGlyphText* glyphs = captionChanges_ ? GlyphsFor(caption) : nullptr;
+    const QSize size(std::max(1, glyphs ? glyphs->Width(caption) : metrics.horizontalAdvance(caption)), metrics.height());
     measured_.insert(caption, size);
     return size;
 }
@@ -242,19 +260,22 @@ void TLabel::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
-    const TTextLook look = Look();
-    TTextPixels::TSpot spot;
-    {
-        QPainter painter(this);
-        FillBackdrop(painter, event->region());
-        spot = textPixels_.Find(painter, rect());
-        if (textPixels_.CopyRemembered(spot, look))
-            return;
-        textPixels_.KeepBefore(spot);
-    }
-    QLabel::paintEvent(event);
+    QPainter painter(this);
+    FillBackdrop(painter, event->region());
     // The label clips its own drawing: no ink lands outside it.
-    textPixels_.RememberAfter(spot, look, {});
+    textPixels_.Paint(painter, rect(), rect(), Look(), [&] {
+        // A short caption at the top left is drawn from its glyphs, as QLabel would draw it.
+        const bool topLeft = alignment_ == taLeftJustify && layout_ == tlTop && !wordWrap() && isEnabled() &&
+                             layoutDirection() == Qt::LeftToRight;
+        if (const TGlyphText* glyphs = topLeft ? GlyphsFor(text()) : nullptr) {
+            painter.setPen(palette().color(foregroundRole()));
+            const QRect area = contentsRect();
+            glyphs->Draw(painter, QPointF(area.left(), area.top() + glyphs->Ascent()), text());
+            return;
+        }
+        painter.end();
+        QLabel::paintEvent(event);
+    });
 }
 
 void TCoolLabel::paintEvent(QPaintEvent* event)

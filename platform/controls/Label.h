@@ -2,6 +2,7 @@
 // Labels: a line (or wrapped lines) of plain text. Captions may come from files or typing, so they
 // are never read as markup.
 
+#include "platform/drawing/GlyphText.h"
 #include "platform/drawing/TextPixels.h"
 #include "platform/forms/Component.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QRegion>
 #include <QSize>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -72,6 +74,10 @@ private:
     void UpdateAlignment();
     // The size of a caption in the label's font, measured once per caption and font.
     QSize TextSize(const QString& caption);
+    // The label's font, when it was last measured in; the glyphs of a short caption in it, when
+    // they measure and draw it as shaping would.
+    void FollowFont();
+    TGlyphText* GlyphsFor(const QString& caption);
 
     TAlignment alignment_ = taLeftJustify;
     TTextLayout layout_ = tlTop;
@@ -79,6 +85,7 @@ private:
     // Sizes of the captions shown so far, in measuredFont_.
     QFont measuredFont_;
     QHash<QString, QSize> measured_;
+    std::unique_ptr<TGlyphText> glyphs_;
     // A caption that changes while the label is shown comes back again: its pixels are remembered.
     bool captionChanges_ = false;
     TTextPixels textPixels_;

@@ -4,16 +4,18 @@
 // remembered with the pixels it was drawn over, and copied back when those pixels come round again:
 // a few row copies, where laying out, shaping and blending the glyphs again costs far more.
 // Only plain raster painting is remembered (32-bit images, whole-pixel offsets, no painter clip);
-// anything else is drawn as usual.
+// anything else is drawn as usual. All remembered drawings of the program share one bound on their
+// pixels; the least recently used go first.
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
 #include <QString>
+
+#include <utility>
 
 class QPainter;
 
@@ -33,43 +35,51 @@ struct TTextLook {
 
 class TTextPixels {
 public:
-    // Where one drawing lands in the image being painted.
-    class TSpot {
-        friend class TTextPixels;
-        QImage* image_ = nullptr;
-        QRect device_;
-        QRegion visible_;
-        int hints_ = 0;
-        QImage before_;
-    };
+    TTextPixels() = default;
+    TTextPixels(const TTextPixels&) = delete;
+    TTextPixels& operator=(const TTextPixels&) = delete;
+    ~TTextPixels() { Clear(); }
 
-    // Where `area`, in the painter's coordinates, lands; a spot that cannot be remembered when
-    // the painting is not plain.
-    TSpot Find(QPainter& painter, const QRect& area) const;
-    // Copies the remembered result of `look` when the pixels of the spot being painted are the
-    // ones it was drawn over; false when the text has to be drawn.
-    bool CopyRemembered(const TSpot& spot, const TTextLook& look) const;
-    // Keeps the pixels of the spot before the text is drawn, when all of it is being painted.
-    void KeepBefore(TSpot& spot) const;
-    // After the text is drawn: remembers what it did to the kept pixels. `open` are the edges of
-    // the area that nothing clips: ink that reached the pixels along them may have gone past,
-    // where nothing was kept, and such a drawing is not remembered.
-    void RememberAfter(const TSpot& spot, const TTextLook& look, Qt::Edges open);
+    // Puts the text of `look` into `area` (in the painter's coordinates): the pixels the same look
+    // gave over the same pixels before are copied back, or else `draw()` draws it and what it gave
+    // is remembered. `clip` is the rectangle nothing beyond which is painted: ink reaching an edge
+    // of `area` inside it may have gone further than was kept, and such a drawing is not
+    // remembered. `draw` may end `painter` and paint with one of its own. True when copied.
+    template <typename Draw>
+    bool Paint(QPainter& painter, const QRect& area, const QRect& clip, const TTextLook& look, Draw&& draw)
+    {
+        TSpot spot = Find(painter, area);
+        if (CopyRemembered(spot, look))
+            return true;
+        KeepBefore(spot);
+        std::forward<Draw>(draw)();
+        RememberAfter(spot, look, clip);
+        return false;
+    }
 
-    bool Knows(const QString& text) const { return remembered_.contains(text); }
-    void Clear() { remembered_.clear(); }
+    bool Knows(const QString& text) const;
+    // Forgets what this one remembers.
+    void Clear();
+
+    // The bound on the pixels all remembered drawings keep, and what they keep now, in bytes.
+    static constexpr qsizetype kDefaultBudget = qsizetype(1) << 20;
+    static void SetBudget(qsizetype bytes);
+    static qsizetype RememberedBytes();
 
 private:
-    struct TResult {
-        TTextLook look;
+    // Where one drawing lands in the image being painted.
+    struct TSpot {
+        QImage* image = nullptr;
+        QRect area;
+        QRect device;
+        QRegion visible;
         int hints = 0;
-        QImage::Format format = QImage::Format_Invalid;
         QImage before;
-        QImage after;
     };
-    // A caption that changes with the pointer goes through the 216 colour codes and a few more.
-    static constexpr qsizetype kMaxRemembered = 320;
-    QHash<QString, TResult> remembered_;
+    TSpot Find(QPainter& painter, const QRect& area) const;
+    bool CopyRemembered(const TSpot& spot, const TTextLook& look) const;
+    void KeepBefore(TSpot& spot) const;
+    void RememberAfter(const TSpot& spot, const TTextLook& look, const QRect& clip);
 };
 
 } // namespace huebox

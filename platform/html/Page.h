@@ -13,14 +13,18 @@ namespace huebox::html {
 
 inline constexpr std::int32_t kNone = -1;
 
+// Display items compare whole: whatever paints differently compares different, so that the viewer
+// repaints it.
 struct FillItem {
     Rect rect;
     Rgb color;
+    bool operator==(const FillItem&) const = default;
 };
 
 struct FrameItem {
     Rect rect; // a one-pixel line along the inside of rect
     Rgb color;
+    bool operator==(const FrameItem&) const = default;
 };
 
 struct ImageItem {
@@ -28,6 +32,7 @@ struct ImageItem {
     ImageId image = kNoImage; // kNoImage: drawn as an empty frame
     std::int32_t map = kNone; // index into Page::maps (USEMAP)
     std::int32_t link = kNone; // index into Page::links
+    bool operator==(const ImageItem&) const = default;
 };
 
 struct TextItem {
@@ -37,6 +42,7 @@ struct TextItem {
     Rgb color;
     std::int32_t link = kNone; // index into Page::links
     std::string text; // UTF-8
+    bool operator==(const TextItem&) const = default;
 };
 
 // One rectangle of an image map, in pixels of the image as drawn, both corners included.

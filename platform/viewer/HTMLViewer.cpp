@@ -2,15 +2,15 @@
 
 #include "platform/core/Ascii.h"
 #include "platform/core/StringList.h"
+#include "platform/desktop/PointerLeave.h"
 #include "platform/forms/TypedCharacter.h"
 #include "platform/html/HitTest.h"
 #include "platform/html/Layout.h"
 #include "platform/html/Parser.h"
+#include "platform/html/WordChange.h"
 #include "platform/viewer/HTMLViewerHost.h"
 #include "platform/viewer/HTMLViewerKeyboard.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,14 +19,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace huebox {
 namespace {
-
-// While a target is current the viewer looks this often whether the pointer is still over it, as
-// leaving fast enough may bring no event that says so.
-constexpr int kLeaveCheckMilliseconds = 200;
 
 html::Rgb ToRgb(const QColor& color)
 {
@@ -46,8 +43,10 @@ THTMLViewer::THTMLViewer(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(cursorShape_);
-    leaveCheck_.setInterval(kLeaveCheckMilliseconds);
-    connect(&leaveCheck_, &QTimer::timeout, this, &THTMLViewer::CheckPointerStillHere);
+    pointerLeave_ = std::make_unique<TPointerLeave>(*this, [this] {
+        if (targetFromPointer_ && !target_.empty())
+            SetTarget(std::string(), false);
+    });
     host_->images.SetCapacity(imageCacheCount_);
 }
 
@@ -86,7 +85,12 @@ void THTMLViewer::LoadStrings(const TStringList& lines)
             loading_ = false;
             return;
         }
-        document_ = std::make_shared<const html::Document>(html::ParseHtml(source));
+        // The sample page of another colour is the page before with another code: not parsed again.
+        std::optional<html::Document> changed;
+        if (!documentSource_.empty())
+            changed = html::ChangeWord(*document_, documentSource_, source);
+        document_ = std::make_shared<const html::Document>(changed ? std::move(*changed) : html::ParseHtml(source));
+        documentSource_ = source;
     }
     const bool scrolled = scrollTop_ != 0;
     scrollTop_ = 0;
@@ -123,6 +127,7 @@ bool THTMLViewer::ShowRemembered(const std::string& source)
     if (it == remembered_.end())
         return false;
     document_ = it->second.document;
+    documentSource_ = source;
     const std::shared_ptr<const html::Page> before = std::exchange(page_, it->second.page);
     keyboard_->PageChanged();
     const bool scrolled = scrollTop_ != 0;
@@ -214,25 +219,24 @@ void THTMLViewer::UpdateChanges(const html::Page& before, int decodesBefore)
     for (std::size_t i = 0; i < now.fills.size(); ++i) {
         const html::FillItem& a = before.fills[i];
         const html::FillItem& b = now.fills[i];
+        if (a == b)
+            continue;
         // A cell of the same colour that grows or shrinks (the code's, with the code's width)
         // changes only where the two boxes differ.
-        if (a.color != b.color)
-            changed |= Area(a.rect) | Area(b.rect);
-        else if (a.rect != b.rect)
+        if (a.color == b.color)
             changed |= (QRegion(Area(a.rect)) ^ Area(b.rect)).boundingRect();
+        else
+            changed |= Area(a.rect) | Area(b.rect);
     }
     for (std::size_t i = 0; i < now.frames.size(); ++i)
-        if (before.frames[i].rect != now.frames[i].rect || before.frames[i].color != now.frames[i].color)
+        if (!(before.frames[i] == now.frames[i]))
             changed |= Area(before.frames[i].rect) | Area(now.frames[i].rect);
     for (std::size_t i = 0; i < now.images.size(); ++i)
-        if (before.images[i].rect != now.images[i].rect || before.images[i].image != now.images[i].image)
+        if (!(before.images[i] == now.images[i]))
             changed |= Area(before.images[i].rect) | Area(now.images[i].rect);
-    for (std::size_t i = 0; i < now.texts.size(); ++i) {
-        const html::TextItem& a = before.texts[i];
-        const html::TextItem& b = now.texts[i];
-        if (a.rect != b.rect || a.baseline != b.baseline || a.font != b.font || a.color != b.color || a.text != b.text)
-            changed |= TextArea(a) | TextArea(b);
-    }
+    for (std::size_t i = 0; i < now.texts.size(); ++i)
+        if (!(before.texts[i] == now.texts[i]))
+            changed |= TextArea(before.texts[i]) | TextArea(now.texts[i]);
     if (!changed.isEmpty())
         update(changed);
 }
@@ -376,44 +380,34 @@ void THTMLViewer::UpdateHover(const QPoint& position)
     if (!hit.target.empty())
         keyboard_->PointerOver(position.x(), position.y() + scrollTop_);
     if (hit.target != target_)
-        SetTarget(std::string(hit.target));
+        SetTarget(std::string(hit.target), true);
 }
 
 void THTMLViewer::CoverHotSpot(const std::string& target)
 {
+    // The pointer may be anywhere: finding it elsewhere would take the target away again.
     if (target != target_)
-        SetTarget(target);
-    // The pointer may be anywhere: the check that it has left would take the target away again.
-    leaveCheck_.stop();
+        SetTarget(target, false);
+    else
+        targetFromPointer_ = false;
+    pointerLeave_->Watch(false);
 }
 
-void THTMLViewer::SetTarget(std::string target)
+void THTMLViewer::SetTarget(std::string target, bool fromPointer)
 {
     target_ = std::move(target);
-    if (target_.empty())
-        leaveCheck_.stop();
-    else if (!leaveCheck_.isActive())
-        leaveCheck_.start();
+    targetFromPointer_ = fromPointer && !target_.empty();
+    pointerLeave_->Watch(targetFromPointer_);
     // The handler gets its own copy: it may load another page into this viewer.
     const std::string reported = target_;
     OnHotSpotCovered(this, reported);
-}
-
-void THTMLViewer::CheckPointerStillHere()
-{
-    if (target_.empty()) {
-        leaveCheck_.stop();
-        return;
-    }
-    if (QApplication::widgetAt(QCursor::pos()) != this)
-        SetTarget(std::string());
 }
 
 void THTMLViewer::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
     if (!target_.empty())
-        SetTarget(std::string());
+        SetTarget(std::string(), false);
 }
 
 void THTMLViewer::mousePressEvent(QMouseEvent* event)

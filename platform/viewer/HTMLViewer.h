@@ -1,8 +1,8 @@
 #pragma once
 // THTMLViewer: shows a small HTML page given as lines, with client-side image maps, and reports the
 // hot-spot target under the pointer and clicks on hot spots. The page is parsed and laid out by the
-// engine in platform/html; this widget owns the events: hover changes, the check that the pointer
-// has left, clicks on release, pointers, the focus border.
+// engine in platform/html; this widget owns the events: hover changes, leaving by any way the
+// pointer can leave, clicks on release, pointers, the focus border.
 
 #include "platform/forms/Component.h"
 #include "platform/html/Document.h"
@@ -10,7 +10,6 @@
 
 #include <QColor>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -23,6 +22,7 @@ namespace huebox {
 class TStringList;
 class THTMLViewerHost;
 class THTMLViewerKeyboard;
+class TPointerLeave;
 
 class THTMLViewer : public QWidget, public TComponent {
     Q_OBJECT
@@ -132,15 +132,15 @@ private:
     void Remember(std::string source);
     void UpdateHover(const QPoint& position);
     QPoint PagePixelAt(const QPointF& position) const;
-    void SetTarget(std::string target);
-    void CheckPointerStillHere();
+    void SetTarget(std::string target, bool fromPointer);
     void JumpToAnchor(std::string_view name);
 
     std::unique_ptr<THTMLViewerHost> host_;
     std::unique_ptr<THTMLViewerKeyboard> keyboard_;
     std::shared_ptr<const html::Document> document_ = std::make_shared<const html::Document>();
-    // The lines the document was parsed from.
+    // The lines the document was parsed from, and their text.
     std::vector<std::string> lines_;
+    std::string documentSource_;
     // Shared with the remembered pages: showing one again copies nothing.
     std::shared_ptr<const html::Page> page_ = std::make_shared<const html::Page>();
     bool layoutPending_ = false;
@@ -148,7 +148,10 @@ private:
     TLayoutKey rememberedKey_;
     std::string baseFolder_;
     std::string target_;
-    QTimer leaveCheck_;
+    // Watches for the pointer leaving by ways that bring no leave event, while the target came from
+    // the pointer.
+    std::unique_ptr<TPointerLeave> pointerLeave_;
+    bool targetFromPointer_ = false;
     int scrollTop_ = 0;
     bool loading_ = false;
     bool pressedInside_ = false;

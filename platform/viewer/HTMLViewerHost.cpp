@@ -1,5 +1,7 @@
 #include "platform/viewer/HTMLViewerHost.h"
 
+#include "platform/drawing/FontFamilies.h"
+
 #include <QPainter>
 #include <QString>
 #include <QStringList>
@@ -34,11 +36,11 @@ html::FontId THTMLViewerHost::Font(const html::FontSpec& spec)
     QFont font;
     const QStringList families = Families(spec.family);
     if (!families.isEmpty())
-        font.setFamilies(families);
+        font.setFamilies(ResolvedFontFamilies(families));
     font.setPixelSize(spec.pixelSize);
     font.setBold(spec.bold);
     font.setUnderline(spec.underline);
-    fonts_.push_back(std::make_unique<FontEntry>(FontEntry{spec, font, QFontMetrics(font), {}}));
+    fonts_.push_back(std::make_unique<FontEntry>(FontEntry{spec, font, QFontMetrics(font), {}, nullptr}));
     return static_cast<html::FontId>(fonts_.size() - 1);
 }
 
@@ -53,12 +55,21 @@ int THTMLViewerHost::TextWidth(html::FontId font, std::string_view text)
     FontEntry& entry = *fonts_[static_cast<std::size_t>(font)];
     if (const auto it = entry.widths.find(text); it != entry.widths.end())
         return it->second;
-    const int width =
-        entry.metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const TGlyphText* glyphs = Glyphs(font, qtext);
+    const int width = glyphs ? glyphs->Width(qtext) : entry.metrics.horizontalAdvance(qtext);
     if (entry.widths.size() >= kMaxCachedWidths)
         entry.widths.clear();
     entry.widths.emplace(std::string(text), width);
     return width;
+}
+
+TGlyphText* THTMLViewerHost::Glyphs(html::FontId font, const QString& text)
+{
+    FontEntry& entry = *fonts_[static_cast<std::size_t>(font)];
+    if (!entry.glyphs)
+        entry.glyphs = std::make_unique<TGlyphText>(entry.font);
+    return entry.glyphs->Takes(text) ? entry.glyphs.get() : nullptr;
 }
 
 void THTMLViewerPainter::FillRect(const html::Rect& rect, html::Rgb color)
@@ -120,27 +131,19 @@ void THTMLViewerPainter::DrawText(const html::Rect& box, int baseline, html::Fon
     // its area is not remembered.
     const QRect area = ToQRect(html::TextInkArea(box)) & bounds_;
     const TTextLook look{qtext, qfont, qcolor.rgba(), 0, area.size(), QPoint(box.x, baseline) - area.topLeft()};
-    TTextPixels& pixels = host_.textPixels;
-    TTextPixels::TSpot spot = pixels.Find(painter_, area);
-    if (pixels.CopyRemembered(spot, look))
-        return;
-    pixels.KeepBefore(spot);
-    if (font != font_) {
-        painter_.setFont(qfont);
-        font_ = font;
-    }
-    painter_.setPen(qcolor);
-    painter_.drawText(QPoint(box.x, baseline), qtext);
-    Qt::Edges open;
-    if (area.left() > bounds_.left())
-        open |= Qt::LeftEdge;
-    if (area.right() < bounds_.right())
-        open |= Qt::RightEdge;
-    if (area.top() > bounds_.top())
-        open |= Qt::TopEdge;
-    if (area.bottom() < bounds_.bottom())
-        open |= Qt::BottomEdge;
-    pixels.RememberAfter(spot, look, open);
+    host_.textPixels.Paint(painter_, area, bounds_, look, [&] {
+        painter_.setPen(qcolor);
+        // A short text (the colour code) is put together from glyphs found before.
+        if (const TGlyphText* glyphs = host_.Glyphs(font, qtext)) {
+            glyphs->Draw(painter_, QPointF(box.x, baseline), qtext);
+            return;
+        }
+        if (font != font_) {
+            painter_.setFont(qfont);
+            font_ = font;
+        }
+        painter_.drawText(QPoint(box.x, baseline), qtext);
+    });
 }
 
 } // namespace huebox

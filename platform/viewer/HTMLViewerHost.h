@@ -1,6 +1,7 @@
 #pragma once
 // The HTML viewer's engine meets Qt here: fonts and text widths for layout, QPainter for painting.
 
+#include "platform/drawing/GlyphText.h"
 #include "platform/drawing/TextPixels.h"
 #include "platform/html/Host.h"
 #include "platform/html/Paint.h"
@@ -29,6 +30,8 @@ public:
     html::ImageInfo Image(const std::string& path) override { return images.Image(path); }
 
     const QFont& QtFont(html::FontId font) const { return fonts_[static_cast<std::size_t>(font)]->font; }
+    // The glyphs of a short text in the font, when they measure and draw it as shaping would.
+    TGlyphText* Glyphs(html::FontId font, const QString& text);
 
     THTMLImageStore images;
     // Pages shown again and again (the sample of each colour under the pointer) draw the same
@@ -46,6 +49,7 @@ private:
         QFontMetrics metrics;
         // Pages are rebuilt on every hover change with the same few words: measure each once.
         std::unordered_map<std::string, int, StringHash, std::equal_to<>> widths;
+        std::unique_ptr<TGlyphText> glyphs;
     };
     std::vector<std::unique_ptr<FontEntry>> fonts_;
 };

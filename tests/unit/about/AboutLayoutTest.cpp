@@ -40,7 +40,7 @@ TEST_F(AboutTest, WindowIsACentredDialogWithoutCaptionButtons)
     const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
     EXPECT_LE((box->frameGeometry().center() - screenCentre).manhattanLength(), 6);
     const QFont font = box->font();
-    EXPECT_EQ(font.family(), "Arial");
+    EXPECT_EQ(font.families().last(), "Arial");
     EXPECT_EQ(font.pixelSize(), 13);
     EXPECT_TRUE(font.bold());
     EXPECT_EQ(box->palette().color(QPalette::WindowText), kNavy);
@@ -112,7 +112,7 @@ TEST_F(AboutTest, TextsAndFonts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label->objectName().toStdString());
         EXPECT_EQ(c.label->text(), c.text);
-        EXPECT_EQ(c.label->font().family(), c.family);
+        EXPECT_EQ(c.label->font().families().last(), c.family);
         EXPECT_EQ(c.label->font().pixelSize(), c.pixels);
         EXPECT_EQ(c.label->font().bold(), c.bold);
         EXPECT_EQ(c.label->palette().color(QPalette::WindowText), c.colour);
@@ -150,7 +150,7 @@ TEST_F(AboutTest, FourLinksToTheMakersPages)
         EXPECT_TRUE(c.link->toolTip().isEmpty());
         EXPECT_EQ(c.link->alignment() & Qt::AlignVertical_Mask, Qt::AlignVCenter);
         const QFont font = c.link->font();
-        EXPECT_EQ(font.family(), "Arial");
+        EXPECT_EQ(font.families().last(), "Arial");
         EXPECT_EQ(font.pixelSize(), 11);
         EXPECT_TRUE(font.bold());
         EXPECT_TRUE(font.underline());

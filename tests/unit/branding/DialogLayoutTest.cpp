@@ -35,7 +35,7 @@ TEST_F(BrandingTest, DialogWindowIsACentredFixedDialogWithACloseBox)
     EXPECT_LE((dialog->frameGeometry().center() - screenCentre).manhattanLength(), 6);
 
     const QFont font = dialog->font();
-    EXPECT_EQ(font.family(), "Arial");
+    EXPECT_EQ(font.families().last(), "Arial");
     EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_TRUE(font.bold());
     EXPECT_EQ(dialog->palette().color(QPalette::WindowText), kNavy);
@@ -109,7 +109,7 @@ TEST_F(BrandingTest, DialogStartsLockedWithItsDesignTexts)
     EXPECT_FALSE(dialog->BitBtn1->autoDefault());
     EXPECT_TRUE(dialog->BitBtn1->icon().isNull());
     const QFont buttonFont = dialog->BitBtn1->font();
-    EXPECT_EQ(buttonFont.family(), "Arial");
+    EXPECT_EQ(buttonFont.families().last(), "Arial");
     EXPECT_EQ(buttonFont.pixelSize(), 12);
     EXPECT_TRUE(buttonFont.bold());
     EXPECT_EQ(dialog->BitBtn1->palette().color(QPalette::ButtonText), kNavy);

@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, ControlsSitInTheirPlaces)
     // The logo lies over the heading labels.
     EXPECT_GT(form->Panel3->children().indexOf(form->Image1), form->Panel3->children().indexOf(form->Label3));
 
-    EXPECT_EQ(form->font().family(), "Arial");
+    EXPECT_EQ(form->font().families().last(), "Arial");
     EXPECT_EQ(form->font().pixelSize(), 11);
     EXPECT_TRUE(form->font().bold());
     EXPECT_EQ(form->CoolLabel1->font().pixelSize(), 13);

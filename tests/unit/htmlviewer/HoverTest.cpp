@@ -1,6 +1,9 @@
 #include "tests/unit/htmlviewer/ViewerFixture.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+
+#include <functional>
 
 namespace huebox::testing {
 namespace {
@@ -42,29 +45,74 @@ TEST_F(Hover, LeavingTheViewerFromAHotSpotReportsTheEmptyTarget)
     EXPECT_EQ(events.size(), 2u) << "nothing more while outside";
 }
 
-// Leaving so fast that no event tells the viewer: the 200-ms check finds the pointer elsewhere.
+// The pointer may leave the viewer in ways that bring it no leave event (the window hidden,
+// minimised or resized away, the viewer moved): the target goes once the pointer is found elsewhere.
 class SwallowLeave : public QObject {
 protected:
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Leave; }
 };
 
-TEST_F(Hover, ThePeriodicCheckReportsALeaveThatBroughtNoEvent)
+TEST_F(Hover, LeavingByAnyWayThatBringsNoLeaveEventReportsTheEmptyTarget)
 {
-    SwallowLeave swallow;
-    viewer->installEventFilter(&swallow);
-    MoveTo(ImagePoint(7, 120));
-    ASSERT_EQ(events, (Events{"covered #33FFFF"}));
-    MoveElsewhere();
-    EXPECT_EQ(events.size(), 1u) << "no leave event came through";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return events.size() == 2; }, 2000));
-    EXPECT_EQ(events, (Events{"covered #33FFFF", "covered "}));
-    EXPECT_EQ(viewer->HotSpot(), "");
+    struct Route {
+        const char* what;
+        std::function<void()> leave;
+    };
+    const Route routes[] = {
+        {"the viewer hidden", [this] { viewer->hide(); }},
+        {"the window hidden", [this] { window->hide(); }},
+        {"the window minimised", [this] { window->setWindowState(Qt::WindowMinimized); }},
+        {"the viewer moved from under the pointer", [this] { viewer->move(150, 150); }},
+        {"the window made smaller than the pointer's place", [this] { window->resize(40, 40); }},
+        {"the pointer moved elsewhere, then the window made inactive",
+         [this] {
+             MoveElsewhere();
+             QEvent deactivate(QEvent::WindowDeactivate);
+             QCoreApplication::sendEvent(window.get(), &deactivate);
+         }},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.what);
+        SetUp();
+        SwallowLeave swallow;
+        viewer->installEventFilter(&swallow);
+        MoveTo(ImagePoint(7, 120));
+        ASSERT_EQ(events, (Events{"covered #33FFFF"}));
+        route.leave();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(events, (Events{"covered #33FFFF", "covered "}));
+        EXPECT_EQ(viewer->HotSpot(), "");
+        viewer->removeEventFilter(&swallow);
+    }
 }
 
-TEST_F(Hover, ThePeriodicCheckKeepsTheTargetWhileThePointerStays)
+// Counts the timer events the whole program gets.
+class CountTimers : public QObject {
+public:
+    int timers = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        timers += event->type() == QEvent::Timer ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(Hover, ThePointerRestingOrStayingThroughWindowEventsKeepsTheTargetAndWakesNothing)
 {
     MoveTo(ImagePoint(7, 120));
-    QTest::qWait(500); // more than two checks
+    CountTimers count;
+    QCoreApplication::instance()->installEventFilter(&count);
+    QTest::qWait(500);
+    QCoreApplication::instance()->removeEventFilter(&count);
+    EXPECT_EQ(count.timers, 0) << "nothing looks for the pointer while it rests";
+    // Events after which the pointer is still over the viewer keep the targe
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(window.get(), &deactivate);
+    viewer->resize(viewer->width() + 10, viewer->height());
+    window->resize(500, 400);
+    QCoreApplication::processEvents();
     EXPECT_EQ(events, (Events{"covered #33FFFF"}));
     EXPECT_EQ(viewer->HotSpot(), "#33FFFF");
 }

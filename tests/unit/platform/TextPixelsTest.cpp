@@ -37,15 +37,13 @@ bool Paint(TTextPixels& pixels, QImage& image, const TTextLook& look, const std:
     QPainter painter(&image);
     if (setUp)
         setUp(painter);
-    TTextPixels::TSpot spot = pixels.Find(painter, kArea);
-    if (pixels.CopyRemembered(spot, look))
-        return true;
-    pixels.KeepBefore(spot);
-    painter.setFont(look.font);
-    painter.setPen(QColor::fromRgba(look.color));
-    painter.drawText(kBaseline, look.text);
-    pixels.RememberAfter(spot, look, Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge | Qt::BottomEdge);
-    return false;
+    // Nothing beyond the image is painted: ink that reaches any edge of the area inside it may
+    // have gone further.
+    return pixels.Paint(painter, kArea, image.rect(), look, [&] {
+        painter.setFont(look.font);
+        painter.setPen(QColor::fromRgba(look.color));
+        painter.drawText(kBaseline, look.text);
+    });
 }
 
 QImage Drawn(const TTextLook& look, QRgb background)
@@ -144,11 +142,69 @@ TEST(TextPixels, OnlyTheVisiblePartIsComparedAndCopied)
     {
         QPainter painter(&image);
         painter.paintEngine()->setSystemClip(QRegion(40, 0, 80, 36));
-        TTextPixels::TSpot spot = pixels.Find(painter, kArea);
-        EXPECT_TRUE(pixels.CopyRemembered(spot, LookOf("#FF9966")));
+        bool drawn = false;
+        EXPECT_TRUE(pixels.Paint(painter, kArea, image.rect(), LookOf("#FF9966"), [&] { drawn = true; }));
+        EXPECT_FALSE(drawn);
         painter.paintEngine()->setSystemClip(QRegion());
     }
     EXPECT_EQ(image, expected);
+}
+
+TEST(TextPixels, AllDrawingsKeepWithinOneBoundTheLeastRecentlyUsedGoingFirst)
+{
+    // Two users (the label beside the sample and the sample's viewer) share the bound.
+    TTextPixels first, second;
+    QImage image = Background(qRgb(255, 255, 255));
+    Paint(first, image, LookOf("#000000"));
+    const qsizetype one = TTextPixels::RememberedBytes();
+    ASSERT_GT(one, 0);
+    // Room for a little over four drawings.
+    TTextPixels::SetBudget(one * 9 / 2);
+    const QString codes[] = {"#000000", "#111111", "#222222", "#333333", "#444444", "#555555"};
+    for (int i = 0; i < 6; ++i) {
+        image = Background(qRgb(255, 255, 255));
+        Paint(i % 2 == 0 ? first : second, image, LookOf(codes[i]));
+        // The first is used again each time: it is never the least recently used.
+        image = Background(qRgb(255, 255, 255));
+        EXPECT_TRUE(Paint(first, image, LookOf(codes[0])));
+        EXPECT_EQ(image, Drawn(LookOf(codes[0]), qRgb(255, 255, 255)));
+        EXPECT_LE(TTextPixels::RememberedBytes(), one * 9 / 2);
+    }
+    EXPECT_TRUE(first.Knows(codes[0]));
+    EXPECT_FALSE(second.Knows(codes[1]));
+    EXPECT_FALSE(first.Knows(codes[2]));
+    EXPECT_TRUE(second.Knows(codes[3]));
+    EXPECT_TRUE(first.Knows(codes[4]));
+    EXPECT_TRUE(second.Knows(codes[5]));
+    // One that forgets gives its share back.
+    second.Clear();
+    EXPECT_LT(TTextPixels::RememberedBytes(), one * 5 / 2);
+    TTextPixels::SetBudget(TTextPixels::kDefaultBudget);
+}
+
+TEST(TextPixels, TextOverAPatternIsRememberedWithThePatternAndOnlyOverIt)
+{
+    // Most text lies on a plain fill, which is kept as one value; a pattern is kept whole.
+    TTextPixels pixels;
+    QImage image = Background(qRgb(255, 255, 255));
+    Paint(pixels, image, LookOf("#FF9966"));
+    image = Background(qRgb(255, 255, 255));
+    EXPECT_TRUE(Paint(pixels, image, LookOf("#FF9966")));
+    QImage plain(120, 36, QImage::Format_RGB32);
+    plain.fill(qRgb(255, 255, 255));
+    QImage expected = plain;
+    {
+        QPainter painter(&expected);
+        painter.setFont(LookOf("#FF9966").font);
+        painter.setPen(QColor::fromRgba(LookOf("#FF9966").color));
+        painter.drawText(kBaseline, "#FF9966");
+    }
+    EXPECT_FALSE(Paint(pixels, plain, LookOf("#FF9966")));
+    EXPECT_EQ(plain, expected);
+    // Now the plain fill is remembered instead; the pattern no longer matches it.
+    image = Background(qRgb(255, 255, 255));
+    EXPECT_FALSE(Paint(pixels, image, LookOf("#FF9966")));
+    EXPECT_EQ(image, Drawn(LookOf("#FF9966"), qRgb(255, 255, 255)));
 }
 
 } // namespace
