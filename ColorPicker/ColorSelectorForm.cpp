@@ -1,5 +1,6 @@
 #include "ColorPicker/ColorSelectorForm.h"
 
+#include "ColorPicker/ColourCommands.h"
 #include "ColorPicker/PromoLink.h"
 #include "datafolder/DataFolder.h"
 #include "FileSrc/FileSource.h"
@@ -21,6 +22,7 @@ namespace huebox {
 TColorSelectorForm* ColorSelectorForm = nullptr;
 
 TColorSelectorForm::TColorSelectorForm() = default;
+TColorSelectorForm::~TColorSelectorForm() = default;
 
 void TColorSelectorForm::DeclareHandlers(THandlerTable& handlers)
 {
@@ -78,6 +80,7 @@ void TColorSelectorForm::FormCreate(QObject*)
     CenterOnScreen();
     FormPlacement1->SetIniFileName(DataFolder + ChangeFileExt(ExtractFileName(Application->ExeName()), ".pos"));
     LoadBranding();
+    ColourCommands = std::make_unique<TColourCommands>(*this);
 }
 
 void TColorSelectorForm::FormShow(QObject*)
@@ -91,6 +94,7 @@ void TColorSelectorForm::FormActivate(QObject*) { RotatePromoLink(); }
 
 void TColorSelectorForm::FormDestroy(QObject*)
 {
+    ColourCommands.reset();
     PageLines.reset();
     RecentColors.reset();
     ColorSelectorForm = nullptr;

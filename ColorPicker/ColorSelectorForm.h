@@ -24,12 +24,14 @@ class TFileSource;
 class TImage;
 class TFormTopmost;
 class TFormRoller;
+class TColourCommands;
 struct TPromoEntry;
 
 class TColorSelectorForm : public TForm {
     Q_OBJECT
 public:
     TColorSelectorForm();
+    ~TColorSelectorForm() override;
 
     TFormPlacement* FormPlacement1 = nullptr;
     TStrHolder* StrHolder1 = nullptr;
@@ -63,6 +65,8 @@ public:
     std::unique_ptr<TStringList> RecentColors;
     std::string RecentColorsFile;
     std::string BrandingFile;
+    // Paste, pick from the screen, copy as, contrast (ColourCommands.*).
+    std::unique_ptr<TColourCommands> ColourCommands;
 
     // Event handlers, bound by name in the window description.
     void FormCreate(QObject* Sender);
@@ -91,6 +95,7 @@ protected:
     void BindFields() override;
 
 private:
+    friend class TColourCommands;
     // Puts the code on the clipboard through the hidden edit.
     void CopyToClipboard(const std::string& code);
 
