@@ -162,8 +162,12 @@ void TColourCommands::Paste(const std::string& text, THotSpotCommands& from)
 
 void TColourCommands::PickFromScreen()
 {
-    if (picking_ || !ScreenPickSupport().possible)
+    if (picking_)
         return;
+    if (const TScreenPickSupport support = ScreenPickSupport(); !support.possible) {
+        chart_->ShowNote(support.reason);
+        return;
+    }
     picking_ = true;
     std::weak_ptr<bool> alive = alive_;
     PickScreenColour(&form_, [this, alive](std::optional<TScreenColour> picked, const std::string& error) {

@@ -108,6 +108,10 @@ TEST_F(ColourCommandsTest, CellMenuCopiesInEachNotationAndRecordsTheCode)
     // No screen to pick from here: the item says why.
     EXPECT_FALSE(menu[7].enabled);
     EXPECT_NE(menu[7].hint.find("offscreen"), std::string::npos) << menu[7].hint;
+    const std::string current = Current();
+    QTest::keyClick(form->Viewer, Qt::Key_P);
+    EXPECT_EQ(QToolTip::text().toStdString(), menu[7].hint) << "P says why it cannot pick";
+    EXPECT_EQ(Current(), current);
 
     // A colour without a name or a short form offers neither (none on the chart lacks #RGB).
     const TMenuCommands recent = Commands(form->ViewerMRU)->MenuFor("#FF9933");
