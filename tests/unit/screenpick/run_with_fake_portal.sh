@@ -2,6 +2,10 @@
 # Runs the portal tests on a private session bus, with the fake portal on it; ends both by their ids.
 #   run_with_fake_portal.sh FAKE_PORTAL TEST_PROGRAM [ARGS...]
 set -euo pipefail
+# Without the bus tools there is no bus to test on (CTest reports 77 as skipped).
+for tool in dbus-daemon dbus-send; do
+    command -v "$tool" >/dev/null || { echo "no $tool (Debian: dbus-daemon, dbus-bin): skipped" >&2; exit 77; }
+done
 fake=$1
 shift
 work=$(mktemp -d "${TMPDIR:-/tmp}/huebox-portal.XXXXXX")
