@@ -3,7 +3,7 @@
 # around it) pasted with Ctrl+V or Shift+Insert takes the palette's cursor to the nearest web-safe
 # colour, and Return copies that; a paste that is no colour changes nothing; P over the desktop's
 # solid colour (xsetroot) samples it with a click, Escape leaves everything as it was; a screen
-# reader hears each cell's contrast with white and black text.
+# reader hears each cell's contrast with white and black text; a cell's menu copies it as rgb().
 # shellcheck disable=SC2317 # helpers below are called through e2e_wait_until or by name
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -110,6 +110,21 @@ description=$(cd "$probe_dir" && timeout 120 /usr/bin/python3 -c '
 import sys, atspi_probe
 print(atspi_probe.find(int(sys.argv[1]), "table cell", "#FF66FF").description)' "$HUEBOX_PID" 2>&1) || true
 e2e_check_eq "$description" "contrast 2.4:1 with white, 8.6:1 with black" "the accessible description of #FF66FF"
+
+# A right click on a cell opens its menu: #RRGGBB first, then #RGB and rgb(). Down, Down, Return
+# copies rgb(); the recent row still records the code.
+e2e_hover_cell "$WIN" 18
+xdotool click 3
+sleep 1
+xdotool key Down Down Return
+if e2e_wait_until "$E2E_TIMEOUT" e2e_clipboard_is "rgb(255, 102, 255)"; then
+    e2e_pass "right click on #FF66FF, Down, Down, Return: rgb(255, 102, 255)"
+else
+    e2e_fail "right click on #FF66FF, Down, Down, Return copied '$(e2e_clipboard)'"
+fi
+listed=('#FF66FF' "${listed[@]:0:11}")
+e2e_wait_until "$E2E_TIMEOUT" e2e_recent_file_is "$recent_file" "${listed[@]}" && e2e_pass "the recent file records #FF66FF" ||
+    e2e_fail "edLstCol.Dat after Copy rgb(): $(head -c 40 "$recent_file" | od -An -c | head -2)"
 
 e2e_key "$WIN" Escape
 e2e_expect_exit "$HUEBOX_PID" 0 "Escape from the palette"
