@@ -1,5 +1,6 @@
 #include "ColorPicker/ColorSelectorForm.h"
 
+#include "ColorPicker/ColourCommands.h"
 #include "ColorPicker/PromoLink.h"
 #include "FileSrc/FileSource.h"
 #include "platform/Application.h"
@@ -38,6 +39,7 @@ void TColorSelectorForm::FormCreate(QObject*)
     CenterOnScreen();
     FormPlacement1->SetIniFileName(folders_.data + ChangeFileExt(ExtractFileName(Application->ExeName()), ".pos"));
     LoadBranding();
+    ColourCommands = std::make_unique<TColourCommands>(*this);
 }
 
 void TColorSelectorForm::FormShow(QObject*)
@@ -51,6 +53,7 @@ void TColorSelectorForm::FormActivate(QObject*) { RotatePromoLink(); }
 
 void TColorSelectorForm::FormDestroy(QObject*)
 {
+    ColourCommands.reset();
     recentColorsWatcher_.reset();
     PageLines.reset();
     RecentColors.reset();

@@ -15,6 +15,7 @@
 namespace huebox {
 
 class TFileWatcher;
+class TColourCommands;
 struct TPromoEntry;
 
 // The controls and components (Viewer, ViewerMRU, FormPlacement1, ...) are the fields of
@@ -37,6 +38,8 @@ public:
     // and the user's file is left alone.
     bool RecentColorsKept = true;
     std::string BrandingFile;
+    // Paste, pick from the screen, copy as, contrast (ColourCommands.*).
+    std::unique_ptr<TColourCommands> ColourCommands;
 
     // Event handlers, named in the window description.
     void FormCreate(QObject* Sender);
@@ -71,6 +74,8 @@ protected:
 
 private:
     TProgramFolders folders_;
+
+    friend class TColourCommands;
 
     // Puts the code on the clipboard through the hidden edit.
     void CopyToClipboard(const std::string& code);

@@ -285,13 +285,15 @@ protected:
         auto* bar = qobject_cast<QMenuBar*>(watched);
         if (!widget || (!viewer && !bar))
             return false;
+        // A viewer with a menu of its own opens it for the Menu key; Shift+F10 still opens the window's.
+        const bool ownMenu = viewer && viewer->contextMenuPolicy() == Qt::CustomContextMenu;
         if (type == QEvent::ContextMenu)
-            return static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard && WindowMenuOf(widget);
+            return !ownMenu && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard && WindowMenuOf(widget);
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
         const bool menuKey = key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier;
         const bool shiftF10 = key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier;
-        if (!menuKey && !shiftF10)
+        if ((!menuKey || ownMenu) && !shiftF10)
             return false;
         QMenu* menu = WindowMenuOf(widget);
         if (!menu)

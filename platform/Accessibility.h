@@ -4,7 +4,8 @@
 // hyperlink labels as links with their address and a press action, the roll-up and pin buttons
 // as named toggles with their state, and panels without the children they keep hidden (whose
 // events are not told either).
-// Also makes the Menu key and Shift+F10 open the window's menu from a viewer or the menu bar.
+// Also makes the Menu key and Shift+F10 open the window's menu from a viewer or the menu bar (the Menu
+// key on a viewer with a menu of its own opens that menu instead).
 
 namespace huebox {
 

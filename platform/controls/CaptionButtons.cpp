@@ -215,6 +215,8 @@ TFormTopmost::TStayOnTopRequest& StayOnTopReplacement()
 
 } // namespace
 
+void AddWindowMenuItem(QMainWindow* window, QAction* item, int position) { CaptionBar::Of(window)->AddMenuItem(item, position); }
+
 // ---- TCaptionButton ----
 
 TCaptionButton::TCaptionButton(QObject* owner, int order, int menuPosition)

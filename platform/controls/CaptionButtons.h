@@ -24,6 +24,10 @@ namespace huebox {
 
 class TStayOnTop;
 
+// Adds an item (a command, or the action of a submenu) to the window's menu, among the caption
+// buttons' items by position; the window owns it.
+void AddWindowMenuItem(QMainWindow* window, QAction* item, int position);
+
 class TCaptionButton : public QObject, public TComponent {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -72,6 +73,8 @@ public:
     void CoverHotSpot(const std::string& target);
     // What a click on a hot spot does.
     void ClickHotSpot(const std::string& target);
+    // What an assistive tool reads as a hot spot's description ("" or unset: none).
+    std::function<std::string(const std::string& target)> HotSpotDescription;
 
     QString defFontName() const { return defFontName_; }
     void setDefFontName(const QString& name);

@@ -254,6 +254,8 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        if (t == QAccessible::Description && isValid() && viewer_->HotSpotDescription)
+            return QString::fromStdString(viewer_->HotSpotDescription(Spot().target));
         if (t != QAccessible::Name || !isValid())
             return {};
         return QString::fromStdString(Spot().target);

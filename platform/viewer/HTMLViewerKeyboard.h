@@ -28,6 +28,8 @@ public:
 
     // Makes a hot spot current as the keyboard would (hovering it); -1 or a bad index does nothing.
     void MoveToSpot(int spot);
+    // Shows the ring as the keyboard's use does (a cursor moved by a command, not the pointer).
+    void ShowRing() { SetRingShown(true); }
     // Does what a click on a hot spot does, after hovering it as a pointer would before the click.
     void ActivateSpot(int spot);
 

@@ -2,7 +2,7 @@
 # Keyboard alone: the palette has the focus at start; arrows move the cursor (the sample follows),
 # Return picks, and the pick is pasted from the clipboard by a real client (xclip) and stands first
 # in the row and the file. Tab (twice, past the sample) reaches the recent row, where End and Space copy its last colour; the
-# Menu key and Shift+F10 open the window's menu, whose items switch the pin and roll the window up;
+# Menu key opens the cell's menu and Shift+F10 the window's menu, whose items switch the pin and roll the window up;
 # Escape from the palette closes.
 # shellcheck disable=SC2317 # helpers below are called through e2e_wait_until or by name
 # shellcheck source-path=SCRIPTDIR source=lib.sh
@@ -53,15 +53,16 @@ else
     e2e_fail "Space in the recent row copied '$(e2e_clipboard)'"
 fi
 
-# Back to the palette, where the Menu key opens the window's menu: its second item is "Always on top".
+# Back to the palette, where the Menu key opens the cell's menu, which ends with the window menu's
+# items: its last one is "Always on top".
 above() { xprop -id "$WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 e2e_key "$WIN" Tab Menu
 sleep 0.5
-xdotool key Down Return
+xdotool key Up Return
 if e2e_wait_until "$E2E_TIMEOUT" above; then
-    e2e_pass "Menu key, Down, Return: always on top"
+    e2e_pass "Menu key, Up (round to the last item), Return: always on top"
 else
-    e2e_fail "the Menu key's second item did not put the window on top"
+    e2e_fail "the Menu key's last item did not put the window on top"
 fi
 # Shift+F10 from the palette: its first item rolls the window up.
 e2e_key "$WIN" shift+F10

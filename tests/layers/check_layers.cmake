@@ -15,7 +15,7 @@ set(layers
   platform/Accessibility|platform/RegisterClasses
   texts
   FileSrc
-  datafolder
+  datafolder|websafe
   About|BrandFrm
   ColorPicker
   startup)

@@ -155,7 +155,11 @@ TEST_F(AccessibleWindow, MenuKeyAndShiftF10OpenTheWindowMenuFromTheViewersAndThe
         return open;
     };
     form->Viewer->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(opensWith(form->Viewer, Qt::Key_Menu, Qt::NoModifier));
+    // On a viewer the Menu key opens the colour's own menu instead, which ends with these items.
+    EXPECT_FALSE(opensWith(form->Viewer, Qt::Key_Menu, Qt::NoModifier));
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    EXPECT_TRUE(opensWith(form->Viewer, Qt::Key_F10, Qt::ShiftModifier));
     EXPECT_TRUE(opensWith(form->ViewerMRU, Qt::Key_F10, Qt::ShiftModifier));
     EXPECT_TRUE(opensWith(form->menuBar(), Qt::Key_Menu, Qt::NoModifier));
     EXPECT_FALSE(opensWith(form->Viewer, Qt::Key_F10, Qt::NoModifier));
