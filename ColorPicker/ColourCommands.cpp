@@ -65,6 +65,9 @@ TColourCommands::TColourCommands(TColorSelectorForm& form)
         commands->OnLetter = [this] { PickFromScreen(); };
         commands->TipFor = TipOf;
         commands->DescriptionFor = DescriptionOf;
+        commands->ShowMenu = [viewer](const TMenuCommands& menu, const QPoint& at) {
+            PopupCommands(viewer, menu, at, true);
+        };
         commands->MenuFor = [this, commands, viewer](const std::string& target) {
             TMenuCommands menu;
             if (!target.empty()) {
@@ -103,6 +106,7 @@ TColourCommands::~TColourCommands()
         commands->OnPaste = nullptr;
         commands->OnLetter = nullptr;
         commands->MenuFor = nullptr;
+        commands->ShowMenu = nullptr;
     }
 }
 

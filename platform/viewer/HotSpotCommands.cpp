@@ -70,9 +70,9 @@ void THotSpotCommands::ShowNote(const std::string& text)
 
 void THotSpotCommands::OpenMenu(const std::string& target, const QPoint& globalAt)
 {
-    if (!MenuFor)
+    if (!MenuFor || !ShowMenu)
         return;
-    PopupCommands(viewer_, MenuFor(target), globalAt, true);
+    ShowMenu(MenuFor(target), globalAt);
 }
 
 bool THotSpotCommands::eventFilter(QObject* watched, QEvent* event)

@@ -28,6 +28,9 @@ public:
     std::function<void()> OnLetter;
     // The commands for a hot spot's context menu ("" when the pointer is over no hot spot).
     std::function<TMenuCommands(const std::string& target)> MenuFor;
+    // Shows those commands as a pop-up menu at a point of the screen (the window's menu machinery
+    // lives above the viewer, so the owner hands it down).
+    std::function<void(const TMenuCommands& commands, const QPoint& globalAt)> ShowMenu;
     // The tooltip of a hot spot, and what an assistive tool reads as its description.
     std::function<std::string(const std::string& target)> TipFor;
     std::function<std::string(const std::string& target)> DescriptionFor;

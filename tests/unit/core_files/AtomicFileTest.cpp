@@ -206,8 +206,9 @@ TEST(ReplaceFile, KeepsOwnerGroupAndExtendedAttributes)
     WriteBytes(path, "old");
     ::chmod(path.c_str(), 0600);
     const bool root = ::geteuid() == 0;
-    if (root)
+    if (root) {
         ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0); // a user's file, saved by a program run as root
+    }
     const bool attributes = ::setxattr(path.c_str(), "user.huebox.test", "kept", 4, 0) == 0;
     ReplaceFile(path, AsBytes("new"));
     struct stat info {};

@@ -36,8 +36,9 @@ TEST_F(Repaint, EachNewSampleShowsWhatACompleteRepaintShows)
     for (const char* code : codes) {
         SCOPED_TRACE(code);
         const int differing = Check().ExpectRepaintCoversTheChange([&] { Load(html::testing::SamplePageLines(code)); });
-        if (std::string(code) == "#99CCFF")
+        if (std::string(code) == "#99CCFF") {
             EXPECT_GT(differing, 0);
+        }
     }
 }
 
