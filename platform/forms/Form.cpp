@@ -69,6 +69,8 @@ void TForm::Destroy()
         return;
     destroying_ = true;
     try {
+        if (hook_ && hookOwner_)
+            hook_->FormDestroying();
         OnDestroy(this);
     } catch (const std::exception& error) {
         if (Application)
@@ -168,6 +170,8 @@ void TForm::CenterOnScreen()
 bool TForm::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
+    if (hook_ && hookOwner_)
+        hook_->FormEvent(*event);
     if (centredBeforeFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
         windowHandle() && !windowHandle()->frameMargins().isNull()) {
         const QPoint centredAt = *centredBeforeFrame_;
@@ -186,6 +190,8 @@ void TForm::setVisible(bool visible)
         if (position_ == poScreenCenter)
             CenterOnScreen();
         try {
+            if (hook_ && hookOwner_)
+                hook_->FormShowing();
             OnShow(this);
         } catch (const std::exception& error) {
             if (Application)
@@ -205,6 +211,8 @@ void TForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (hook_ && hookOwner_)
+        hook_->FormCloseAgreed();
     OnClose(this);
     event->accept();
     if (modalLoop_)
