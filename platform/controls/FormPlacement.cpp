@@ -212,7 +212,7 @@ void TFormPlacement::Save(int visible)
     const std::string section = Section();
     placement::PlacementRecord record;
     // The application counts as minimised when its window is.
-    record.show = form_->isMinimized()    ? ShowState::Minimised
+    record.show = keeper_->Minimised()    ? ShowState::Minimised
                   : keeper_->Maximised() ? ShowState::Maximised
                                          : ShowState::Normal;
     record.pixelsPerInch = ScreenPixelsPerInch();

@@ -110,12 +110,26 @@ std::optional<QRect> TFrameKeeper::NormalFrame() const
     return client.marginsAdded(*margins_);
 }
 
-bool TFrameKeeper::InNormalState() const
+bool TFrameKeeper::Minimised() const
+{
+    if (!window_ || !window_->isMinimized())
+        return false;
+    // Some window managers mark a window they have rolled up as hidden, which Qt takes for minimised.
+    const std::optional<WindowManagerStates> states = OnScreen(window_) ? ReportedWindowStates(window_) : std::nullopt;
+    return !(states && states->shaded);
+}
+
+bool TFrameKeeper::StatesSayNormal() const
 {
     if (!OnScreen(window_) || !QtSaysNormal(*window_))
         return false;
     const std::optional<WindowManagerStates> states = ReportedWindowStates(window_);
-    if (states && states->AnyOutOfNormal())
+    return !(states && states->AnyOutOfNormal());
+}
+
+bool TFrameKeeper::InNormalState() const
+{
+    if (!StatesSayNormal())
         return false;
     const std::optional<QMargins> margins = WindowFrameMargins(window_);
     return !FillsWorkArea(margins ? window_->geometry().marginsAdded(*margins) : window_->geometry());
@@ -177,16 +191,21 @@ void TFrameKeeper::FrameChanged()
         awaitingMaximised_ = !Maximised();
         return;
     }
-    if (!InNormalState()) {
+    if (!StatesSayNormal()) {
         // A frame that arrived just before the window manager said it was not the normal one.
         candidateTimer_.stop();
         return;
     }
     margins_ = WindowFrameMargins(window_);
-    if (const std::optional<QRect> frame = CurrentFrame()) {
+    const std::optional<QRect> frame = CurrentFrame();
+    if (frame && InNormalState()) {
         candidate_ = *frame;
         candidateTimer_.start();
+    } else {
+        candidateTimer_.stop();
     }
+    // A frame given is put back even where the window manager left the window filling the screen
+    // when it took the maximised state off (it may not have known the normal frame).
     if (!unsettled_ || !margins_ || margins_->isNull())
         return;
     // The margins a window manager reports can lag behind a change of state (those of the maximised
@@ -207,7 +226,7 @@ void TFrameKeeper::FrameChanged()
 void TFrameKeeper::Correct()
 {
     correctionQueued_ = false;
-    if (!window_ || !unsettled_ || !given_ || !InNormalState())
+    if (!window_ || !unsettled_ || !given_ || !StatesSayNormal())
         return;
     if (const std::optional<QMargins> margins = WindowFrameMargins(window_)) {
         window_->setGeometry(given_->marginsRemoved(*margins));
@@ -221,7 +240,7 @@ void TFrameKeeper::CheckGivenFrame()
         FrameChanged();
         return;
     }
-    if (!given_ || !InNormalState())
+    if (!given_ || !StatesSayNormal())
         return;
     const std::optional<QMargins> margins = WindowFrameMargins(window_);
     if (margins && !margins->isNull() && window_->geometry().marginsAdded(*margins) != *given_) {

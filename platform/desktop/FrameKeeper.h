@@ -37,6 +37,8 @@ public:
     // Every event the window receives, after the window has handled it.
     void WindowEvent(const QEvent& event);
 
+    // Whether the window is minimised (and not merely rolled up by the window manager).
+    bool Minimised() const;
     // Whether the window stands maximised: Qt or the window manager says so, or it fills the work
     // area of its screen as only a maximise makes it.
     bool Maximised() const;
@@ -52,6 +54,8 @@ private:
     // Whether the window is on the screen in its normal state, by Qt's account and the window
     // manager's, and not filling the work area.
     bool InNormalState() const;
+    // Whether neither Qt nor the window manager reports a state other than normal.
+    bool StatesSayNormal() const;
     // The frame on the screen now with the edges the window manager reports for it.
     std::optional<QRect> CurrentFrame() const;
     void FrameChanged();
