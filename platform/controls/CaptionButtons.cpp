@@ -273,6 +273,20 @@ bool TFormRoller::eventFilter(QObject* watched, QEvent* event)
         if (normal && std::find(stepHeights_.begin(), stepHeights_.end(), height) == stepHeights_.end())
             ownHeight_ = height;
     }
+    if (event->type() == QEvent::Resize && watched == Window() && rollUp_ && !changing_) {
+        // Some window managers grant a resize request against the fixed height the window asks for
+        // (icewm): rolled up, the window goes back to its rolled-up height. Not from inside the
+        // window's own event: the window system is still busy with it.
+        const QPointer<QMainWindow> window(Window());
+        QMetaObject::invokeMethod(
+            this,
+            [this, window] {
+                if (window && rollUp_ && !changing_ && window->height() != window->maximumHeight() &&
+                    !(window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+                    window->setGeometry(QRect(window->geometry().topLeft(), QSize(window->width(), window->maximumHeight())));
+            },
+            Qt::QueuedConnection);
+    }
     return TCaptionButton::eventFilter(watched, event);
 }
 

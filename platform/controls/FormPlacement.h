@@ -13,39 +13,36 @@
 // all its keys in one replace of the file. A save that fails ("Unable to write to <path>"; the file
 // is then as it was) is shown in the application's error box and does not stop the close.
 //
-// The file, section [<IniSection>, else the window's class name]:
-//   Flags=0
-//   ShowCmd=<1 normal, 2 minimised, 3 maximised>
-//   PixelsPerInch=<density of the primary screen>
-//   MinMaxPos(<W>x<H>)=<min x>,<min y>,<max x>,<max y>    W x H: the primary screen's size
-//   MinMaxPos=<the same>
-//   NormPos(<W>x<H>)=<left>,<top>,<right>,<bottom>
-//   NormPos=<the same>
-//   Visible=<0 at the close request, 1 at destruction>
-// The normal rectangle is the window's frame in desktop coordinates, right and bottom exclusive,
-// of its normal (not minimised, not maximised) state. The window system here keeps no placement
-// flags and no icon positions: "Flags" is always 0, the minimised position always -1,-1 (none),
-// and the maximised position is minus the width of the frame's left border and minus the height of
-// its bottom border (the sizing border), 0,0 for a window without a frame.
+// The file's keys are platform/core/PlacementRecord.h's. The normal rectangle is the window's frame
+// of its normal state as platform/desktop/FrameKeeper.h tells it (never a frame the window manager
+// gave it maximised or rolled up). The window system here keeps no placement flags and no icon
+// positions: "Flags" is always 0, the minimised position always -1,-1 (none), and the maximised
+// position is minus the width of the frame's left border and minus the height of its bottom border
+// (the sizing border), 0,0 for a window without a frame.
 //
-// Where the window system does not tell where a window is (Wayland), the restore gives the window
-// its size only, and a save keeps the left and top (and "MinMaxPos") that the file holds, writing
-// the new size from there; a file without them gets the position a first start would give.
+// Only what the window system told is saved as such. Where it does not tell where a window is
+// (Wayland), the restore gives the window its size only, and a save keeps the left and top (and
+// "MinMaxPos") that the file holds, writing the new size from there; a file without them gets no
+// "NormPos" and no "MinMaxPos". Where the window manager never tells the widths of the frame's edges,
+// a restored frame is saved moved and resized as the window has been since, and without a restored
+// frame no "NormPos" is written.
 
 #include "platform/forms/Component.h"
+#include "platform/forms/Form.h"
 
-#include <QMargins>
 #include <QObject>
-#include <QRect>
+#include <QPointer>
 #include <string>
 #include <string_view>
 
 namespace huebox {
 
-class TForm;
-class TMemIniFile;
+class TFrameKeeper;
+namespace placement {
+struct StoredPlacement;
+}
 
-class TFormPlacement : public QObject, public TComponent {
+class TFormPlacement : public QObject, public TComponent, private TFormHook {
     Q_OBJECT
     Q_PROPERTY(QString IniFileName READ iniFileName WRITE setIniFileName)
     Q_PROPERTY(QString IniSection READ iniSection WRITE setIniSection)
@@ -97,35 +94,23 @@ public:
     QString iniSection() const { return QString::fromStdString(iniSection_); }
     void setIniSection(const QString& section) { iniSection_ = section.toStdString(); }
 
-    // Attaches to the owner window's show, close-query and destroy events.
+    // Attaches itself to the owner window, as its hook.
     void Loaded() override;
     bool IsPropertyStored(std::string_view name) const override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void FormShow(QObject* sender);
-    void FormCloseQuery(QObject* sender, bool& canClose);
-    void FormDestroy(QObject* sender);
+    void FormShowing() override;
+    void FormCloseAgreed() override;
+    void FormDestroying() override;
+    void FormEvent(const QEvent& event) override;
     // Saves, showing a failure in the application's error box instead of raising it.
     void SaveReportingFailure(int visible);
     void Save(int visible);
+    void RestorePosition(const placement::StoredPlacement& stored);
+    void RestoreState(const placement::StoredPlacement& stored);
 
-    void RestorePosition(const TMemIniFile& ini, const std::string& section);
-    void RestoreState(const TMemIniFile& ini, const std::string& section);
-    void ApplyFrame(QRect frame);
-    // The frame rectangle of the window's normal state, as it is to be saved.
-    QRect NormalFrame() const;
-    QMargins CurrentFrameMargins() const;
-    // Keeps track of the frame's margins and, once they are known, gives a restored window the
-    // size it had to guess while it was not on the screen.
-    void FrameChanged();
-    // Looks once more, a moment after a change of state, whether the restored frame is the one on
-    // the screen.
-    void CheckRestoredFrame();
-
-    TForm* form_ = nullptr;
+    QPointer<TForm> form_;
+    TFrameKeeper* keeper_ = nullptr;
     std::string iniFileName_;
     std::string iniSection_;
     bool active_ = true;
@@ -136,15 +121,6 @@ private:
     bool shown_ = false;
     bool restored_ = false;
     bool savedSinceRestore_ = false;
-    // The frame margins of the normal state, as last seen while the window was on the screen.
-    QMargins frameMargins_;
-    // A frame restored before the window system could say how wide its frame is; applied again
-    // once it can.
-    bool frameUnsettled_ = false;
-    int frameCorrectionsLeft_ = 0;
-    bool frameCorrectionQueued_ = false;
-    bool awaitingMaximised_ = false;
-    QRect restoredFrame_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TFormPlacement::TPlacementOptions)

@@ -54,6 +54,8 @@ void TForm::Destroy()
         return;
     destroying_ = true;
     try {
+        if (hook_ && hookOwner_)
+            hook_->FormDestroying();
         OnDestroy(this);
     } catch (const std::exception& error) {
         ReportError(error);
@@ -152,6 +154,8 @@ void TForm::CenterOnScreen()
 bool TForm::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
+    if (hook_ && hookOwner_)
+        hook_->FormEvent(*event);
     if (centredBeforeFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
         windowHandle() && !windowHandle()->frameMargins().isNull()) {
         const QPoint centredAt = *centredBeforeFrame_;
@@ -170,6 +174,8 @@ void TForm::setVisible(bool visible)
         if (position_ == poScreenCenter)
             CenterOnScreen();
         try {
+            if (hook_ && hookOwner_)
+                hook_->FormShowing();
             OnShow(this);
         } catch (const std::exception& error) {
             ReportError(error);
@@ -188,6 +194,8 @@ void TForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (hook_ && hookOwner_)
+        hook_->FormCloseAgreed();
     OnClose(this);
     event->accept();
     if (modalLoop_)

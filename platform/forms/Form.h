@@ -9,12 +9,28 @@
 #include "platform/forms/Menu.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <optional>
 #include <string>
 
 class QEventLoop;
 
 namespace huebox {
+
+// Told of a window's life ahead of the window's own handlers; what keeps the window's placement
+// attaches itself through this, once.
+class TFormHook {
+public:
+    virtual ~TFormHook() = default;
+    // Before OnShow, at each show.
+    virtual void FormShowing() = 0;
+    // After OnCloseQuery has agreed to the close.
+    virtual void FormCloseAgreed() = 0;
+    // Before OnDestroy.
+    virtual void FormDestroying() = 0;
+    // Every event the window receives, after the window has handled it.
+    virtual void FormEvent(const QEvent& event) = 0;
+};
 
 class TForm : public QMainWindow, public TComponent {
     Q_OBJECT
@@ -94,6 +110,14 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The one hook (null: none), told of the window's life while `owner` (the object it belongs to)
+    // exists.
+    void SetHook(TFormHook* hook, QObject* owner)
+    {
+        hook_ = hook;
+        hookOwner_ = owner;
+    }
+
     // Finds a control or component of this window by name, of the expected class. The generated
     // bindings fill the window's fields with it.
     template <class T>
@@ -124,9 +148,11 @@ private:
     void ApplyWindowFlags();
     bool event(QEvent* event) override;
 
-    // Where CenterOnScreen put the window while its frame was not known yet. Declared first: the
-    // client area's creation already sends this window events.
+    // Where CenterOnScreen put the window while its frame was not known yet, and the hook. Declared
+    // first: the client area's creation already sends this window events.
     std::optional<QPoint> centredBeforeFrame_;
+    TFormHook* hook_ = nullptr;
+    QPointer<QObject> hookOwner_;
     QWidget* client_;
     TMainMenu* menu_ = nullptr;
     QWidget* activeControl_ = nullptr;

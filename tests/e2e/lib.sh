@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Helpers for Huebox's end-to-end scenarios: a private X server with openbox, the real program, a real
+# Helpers for Huebox's end-to-end scenarios: a private X server with a window manager (openbox unless
+# HUEBOX_E2E_WM names another: xfwm4, icewm, fluxbox or metacity), the real program, a real
 # pointer and keyboard (xdotool), the real clipboard (xclip), screenshots whose pixels are read back
 # (ImageMagick), and the files the program writes.
 #
@@ -21,7 +22,10 @@ HUEBOX_CLIENT_HEIGHT=331
 
 E2E_PIDS=()
 E2E_FAILURES=()
-E2E_SCENARIO=$(basename "$0" .sh)
+# The window manager the desktop runs; every line the scenario logs names it, so a failure says
+# under which one it happened.
+E2E_WM=${HUEBOX_E2E_WM:-openbox}
+E2E_SCENARIO="$(basename "$0" .sh)@$E2E_WM"
 
 e2e_log() { printf '[%s] %s\n' "$E2E_SCENARIO" "$*" >&2; }
 
@@ -57,10 +61,10 @@ e2e_begin()
     [[ -n "$HUEBOX" && -x "$HUEBOX" ]] || e2e_die "usage: $0 /path/to/huebox (got '${HUEBOX}')"
     HUEBOX=$(readlink -f "$HUEBOX")
     local tool missing=()
-    for tool in Xvfb openbox xdotool xclip xprop xwininfo import convert identify timeout; do
+    for tool in Xvfb "$E2E_WM" xdotool xclip xprop xwininfo import convert identify timeout; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
-    ((${#missing[@]} == 0)) || e2e_die "missing tools: ${missing[*]} (Debian: xvfb openbox xdotool xclip x11-utils imagemagick)"
+    ((${#missing[@]} == 0)) || e2e_die "missing tools: ${missing[*]} (Debian: xvfb $E2E_WM xdotool xclip x11-utils imagemagick)"
     # The program must reach the X server started here, in its plain look, whatever the caller's
     # session uses.
     export QT_QPA_PLATFORM=xcb
@@ -164,8 +168,9 @@ e2e_wait_file() { e2e_wait_until "$E2E_TIMEOUT" test -e "$1"; }
 
 # --- desktop ---------------------------------------------------------------------------------------
 
-# Starts a private X server on a free display and openbox on it; exports DISPLAY. The window manager
-# keeps its own files apart from the program's, so the program's home shows only what it made.
+# Starts a private X server on a free display and the window manager on it; exports DISPLAY and sets
+# WM_PID. The window manager keeps its own files apart from the program's, so the program's home shows
+# only what it made.
 e2e_start_desktop()
 {
     local displayfile="$E2E_DIR/display"
@@ -178,18 +183,42 @@ e2e_start_desktop()
     DISPLAY=":$(tr -dc '0-9' <"$displayfile")"
     export DISPLAY
     e2e_wait_until 30 e2e_server_answers || e2e_die "X server on $DISPLAY does not answer"
+    e2e_start_wm
+    read -r SCREEN_W SCREEN_H < <(xwininfo -root | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w, h}')
+    e2e_log "desktop on $DISPLAY (${SCREEN_W}x${SCREEN_H}), Xvfb $XVFB_PID, $E2E_WM $WM_PID"
+}
 
-    local desk="$E2E_DIR/desktop"
+# Starts E2E_WM on DISPLAY in a home of its own, and waits until it has taken over the screen.
+e2e_start_wm()
+{
+    local desk="$E2E_DIR/desktop" command=()
     mkdir -p "$desk/config" "$desk/data" "$desk/cache" "$desk/runtime"
     chmod 700 "$desk/runtime"
-    env HOME="$desk" XDG_CONFIG_HOME="$desk/config" XDG_DATA_HOME="$desk/data" \
-        XDG_CACHE_HOME="$desk/cache" XDG_RUNTIME_DIR="$desk/runtime" \
-        openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
-    OPENBOX_PID=$!
-    e2e_track "$OPENBOX_PID"
-    e2e_wait_until 30 e2e_wm_ready || e2e_die "openbox did not take over the screen"
-    read -r SCREEN_W SCREEN_H < <(xwininfo -root | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w, h}')
-    e2e_log "desktop on $DISPLAY (${SCREEN_W}x${SCREEN_H}), Xvfb $XVFB_PID, openbox $OPENBOX_PID"
+    local wm_env=(HOME="$desk" XDG_CONFIG_HOME="$desk/config" XDG_DATA_HOME="$desk/data"
+                  XDG_CACHE_HOME="$desk/cache" XDG_RUNTIME_DIR="$desk/runtime" GSETTINGS_BACKEND=memory)
+    case "$E2E_WM" in
+        openbox) command=(openbox --sm-disable) ;;
+        xfwm4)
+            # xfwm4 draws no frames without a session bus: it gets one of its own.
+            : >"$E2E_DIR/wm-bus"
+            env "${wm_env[@]}" dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/wm-bus" \
+                >"$E2E_DIR/wm-dbus.log" 2>&1 &
+            e2e_track $!
+            e2e_wait_until 30 test -s "$E2E_DIR/wm-bus" || e2e_die "the window manager's session bus did not start"
+            wm_env+=(DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$E2E_DIR/wm-bus")")
+            command=(xfwm4 --compositor=off --sm-client-disable)
+            ;;
+        icewm) command=(icewm) ;;
+        fluxbox) command=(fluxbox) ;;
+        metacity) command=(metacity --sm-disable --no-composite) ;;
+        *) e2e_die "unknown window manager '$E2E_WM' (openbox, xfwm4, icewm, fluxbox, metacity)" ;;
+    esac
+    env "${wm_env[@]}" "${command[@]}" >"$E2E_DIR/wm.log" 2>&1 &
+    WM_PID=$!
+    e2e_track "$WM_PID"
+    e2e_wait_until 30 e2e_wm_ready || e2e_die "$E2E_WM did not take over the screen ($(tail -n 5 "$E2E_DIR/wm.log"))"
+    # Some window managers announce themselves before they manage windows; a moment more lets them.
+    sleep 1
 }
 
 e2e_display_ready() { [[ -n "$(tr -dc '0-9' <"$1")" ]]; }
@@ -311,13 +340,34 @@ e2e_geometry()
         /^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print x, y, w, h}')
 }
 
-# e2e_frame_extents WIN: sets FRAME_L FRAME_R FRAME_T FRAME_B as openbox reports them.
+# e2e_frame_extents WIN: sets FRAME_L FRAME_R FRAME_T FRAME_B as the window manager reports them.
 e2e_frame_extents()
 {
     local line
     line=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || return 1
     [[ "$line" == *=* ]] || return 1
     read -r FRAME_L FRAME_R FRAME_T FRAME_B < <(printf '%s\n' "${line#*=}" | tr -d ',')
+}
+
+# e2e_frame_of WIN: prints the window's frame as "left top width height".
+e2e_frame_of()
+{
+    e2e_geometry "$1"
+    e2e_frame_extents "$1" || e2e_die "$E2E_WM never framed the window"
+    printf '%s %s %s %s\n' $((WIN_X - FRAME_L)) $((WIN_Y - FRAME_T)) $((FRAME_L + WIN_W + FRAME_R)) $((FRAME_T + WIN_H + FRAME_B))
+}
+e2e_frame_is() { [[ "$(e2e_frame_of "$1")" == "$2" ]]; }
+
+# e2e_wm_state_has WIN STATE: true when the window manager has put the window in _NET_WM_STATE_<STATE>.
+e2e_wm_state_has() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q "_NET_WM_STATE_$2"; }
+
+# e2e_double_click_title WIN: a double click in the middle of the window's title bar, which the
+# window manager takes for its own (maximise under most, shade under fluxbox).
+e2e_double_click_title()
+{
+    e2e_geometry "$1"
+    e2e_frame_extents "$1" || e2e_die "$E2E_WM never framed the window"
+    xdotool mousemove --sync $((WIN_X + WIN_W / 2)) $((WIN_Y - FRAME_T / 2)) click --repeat 2 --delay 60 1
 }
 
 e2e_activate()

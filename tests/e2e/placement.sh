@@ -10,15 +10,9 @@ e2e_begin "$@"
 e2e_start_desktop
 e2e_new_home home
 
-# frame_of WIN: prints the frame as "left top width height".
-frame_of()
-{
-    e2e_geometry "$1"
-    e2e_frame_extents "$1" || e2e_die "openbox never framed the window"
-    printf '%s %s %s %s\n' $((WIN_X - FRAME_L)) $((WIN_Y - FRAME_T)) $((FRAME_L + WIN_W + FRAME_R)) $((FRAME_T + WIN_H + FRAME_B))
-}
+frame_of() { e2e_frame_of "$1"; }
 client_height_is() { e2e_geometry "$1" && ((WIN_H == $2)); }
-frame_is() { [[ "$(frame_of "$1")" == "$2" ]]; }
+frame_is() { e2e_frame_is "$@"; }
 
 e2e_open_huebox
 menu_h=$MENU_H

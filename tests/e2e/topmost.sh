@@ -88,8 +88,12 @@ e2e_expect_exit "$HUEBOX_PID" 0 "Escape after the restart"
 e2e_check_sanitizers "$HUEBOX_ERR"
 
 # A window manager that does not list _NET_WM_STATE_ABOVE among the hints it supports: here the
-# screen's list as such a window manager leaves it, with no window manager to act on requests.
-e2e_stop_pid "$OPENBOX_PID"
+# screen's list as such a window manager leaves it, with no window manager to act on requests. That
+# needs no window manager at all, so it is looked at once, on openbox's run.
+if [[ $E2E_WM != openbox ]]; then
+    e2e_finish
+fi
+e2e_stop_pid "$WM_PID"
 xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED "_NET_WM_STATE,_NET_WM_STATE_MAXIMIZED_VERT,_NET_WM_STATE_MAXIMIZED_HORZ"
 e2e_open_huebox
 off_look=$(pin_look)

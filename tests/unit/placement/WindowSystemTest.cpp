@@ -6,6 +6,8 @@
 #include "platform/core/ProfileText.h"
 #include "platform/desktop/Screen.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <optional>
 #include <string>
 #include <sys/inotify.h>
@@ -113,10 +115,84 @@ TEST_F(UnknownPositions, RestoreGivesTheSizeOnly)
     EXPECT_EQ(form->frameGeometry(), QRect(kStart, QSize(300, 400)));
 }
 
-TEST_F(UnknownPositions, FirstSaveTakesThePositionOfAFirstStart)
+TEST_F(UnknownPositions, FirstSaveMakesUpNoRectangle)
 {
     Show();
     Close();
-    // 304 x 404 centred in the 800 x 800 screen.
-    EXPECT_EQ(Saved(ReadPlacement(), "NormPos"), "248,198,552,602");
+    // Neither where the window is nor how wide a frame the next window system gives it is known.
+    const std::string bytes = ReadPlacement();
+    EXPECT_EQ(Saved(bytes, "NormPos"), std::nullopt);
+    EXPECT_EQ(Saved(bytes, "MinMaxPos"), std::nullopt);
+    EXPECT_EQ(Saved(bytes, "ShowCmd"), "1");
+    Rebuild();
+    SetWindowPositionsKnown(true);
+    Show();
+    EXPECT_EQ(form->frameGeometry(), QRect(kStart, kClient + QSize(2 * kFrame, 2 * kFrame)));
+}
+
+namespace {
+
+// Long enough for the window system's late answers to be in: the frame has stood.
+void Wait(int ms)
+{
+    QEventLoop wait;
+    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+// A window manager that tells nothing of the frame it draws.
+class UnreportedFrame : public PlacementTest {
+protected:
+    void SetUp() override
+    {
+        SetFrameMarginsUnreported(true);
+        PlacementTest::SetUp();
+    }
+    void TearDown() override
+    {
+        PlacementTest::TearDown();
+        SetFrameMarginsUnreported(std::nullopt);
+    }
+};
+
+} // namespace
+
+TEST_F(UnreportedFrame, RestoredFrameIsSavedAsTheWindowMovedAndResized)
+{
+    WritePlacement({"NormPos=10,20,310,420"});
+    Show();
+    Close();
+    EXPECT_EQ(Saved(ReadPlacement(), "NormPos"), "10,20,310,420");
+    Rebuild();
+    Show();
+    Wait(400);
+    form->setGeometry(form->geometry().translated(5, 7).adjusted(0, 0, -40, -30));
+    Settle();
+    Close();
+    EXPECT_EQ(Saved(ReadPlacement(), "NormPos"), "15,27,275,397");
+}
+
+TEST_F(UnreportedFrame, WithoutARestoredFrameNoRectangleIsSaved)
+{
+    Show();
+    Close();
+    const std::string bytes = ReadPlacement();
+    EXPECT_EQ(Saved(bytes, "NormPos"), std::nullopt);
+    EXPECT_EQ(Saved(bytes, "MinMaxPos"), std::nullopt);
+}
+
+// A window manager that maximises the window without saying so: the window fills the work area.
+TEST_F(PlacementTest, FillingTheWorkAreaCountsAsMaximisedAndKeepsTheNormalFrame)
+{
+    WritePlacement({"NormPos=10,20,310,420"});
+    Show();
+    form->setGeometry(QRect(60, 70, 250, 200));
+    Settle();
+    Wait(400);
+    form->setGeometry(QRect(2, 2, 796, 796));
+    Settle();
+    Close();
+    const std::string bytes = ReadPlacement();
+    EXPECT_EQ(Saved(bytes, "ShowCmd"), "3");
+    EXPECT_EQ(Saved(bytes, "NormPos"), "58,68,312,272");
 }
