@@ -65,17 +65,30 @@ TEST_F(ProfileFailure, FolderAtThePathGivesDefaultsAndFailsWrites)
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
-TEST_F(ProfileFailure, ReplacementThatCannotBeCreatedLeavesTheOldFileIntact)
+TEST_F(ProfileFailure, FileItsOwnerMadeReadOnlyIsNotReplaced)
 {
-    // The name is legal, but the temporary file beside it would need a longer one than the file
-    // system allows, so the replacement fails before the old file is touched. This works even
-    // as root, where permission bits stop nothing.
-    const std::string path = PathOf(std::string(250, 'p') + ".pos");
+    // A file its owner took the write bit from is refused before anything is written, even as
+    // root, where permission bits stop nothing.
+    const std::string path = PathOf("huebox.pos");
     WriteBytes(path, kOldContent);
-    ASSERT_EQ(ReadBytes(path), kOldContent);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
 
     ExpectWriteFailsAndChangesNothing(path);
     EXPECT_EQ(GetPrivateProfileInt("Win", "ShowCmd", 0, path), 1);
+}
+
+TEST_F(ProfileFailure, NameNearTheSystemsLimitIsStillReplaced)
+{
+    // The usual temporary name beside a 255-byte name would be too long; a shorter one is used, so
+    // the save goes through and leaves nothing else behind.
+    const std::string path = PathOf(std::string(251, 'p') + ".pos");
+    WriteBytes(path, kOldContent);
+    const std::vector<std::string> before = Entries();
+
+    EXPECT_TRUE(WritePrivateProfileString("Win", "Flags", "1", path));
+    EXPECT_EQ(GetPrivateProfileInt("Win", "Flags", 0, path), 1);
+    EXPECT_EQ(GetPrivateProfileInt("Win", "ShowCmd", 0, path), 1);
+    EXPECT_EQ(Entries(), before);
 }
 
 TEST_F(ProfileFailure, ReadOnlyFolderLeavesTheOldFileIntact)
