@@ -2,7 +2,6 @@
 
 #include "platform/core/ClassName.h"
 #include "platform/core/Exceptions.h"
-#include "platform/drawing/FontFamilies.h"
 #include "platform/forms/Align.h"
 #include "platform/forms/ClassRegistry.h"
 #include "platform/forms/Colors.h"
@@ -203,7 +202,7 @@ private:
         }
         QFont font = widget->font();
         if (part == "Name" && v.kind == TDescValue::Kind::String) {
-            font.setFamilies(ResolvedFontFamilies({QString::fromStdString(v.text)}));
+            font.setFamily(QString::fromStdString(v.text));
         } else if (part == "Height" && v.kind == TDescValue::Kind::Integer && v.integer != 0) {
             // A negative height is the character height without leading, which is Qt's pixel size.
             font.setPixelSize(static_cast<int>(v.integer < 0 ? -v.integer : v.integer));

@@ -25,6 +25,22 @@
 namespace huebox {
 namespace {
 
+// The page source of `lines`, one line break between two.
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::size_t length = 0;
+    for (const std::string& line : lines)
+        length += line.size() + 1;
+    std::string source;
+    source.reserve(length);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            source += '\n';
+        source += lines[i];
+    }
+    return source;
+}
+
 html::Rgb ToRgb(const QColor& color)
 {
     return html::Rgb{static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
@@ -72,25 +88,12 @@ void THTMLViewer::LoadStrings(const TStringList& lines)
     std::string source;
     if (!std::equal(lines.begin(), lines.end(), lines_.begin(), lines_.end())) {
         lines_.assign(lines.begin(), lines.end());
-        std::size_t length = 0;
-        for (const std::string& line : lines_)
-            length += line.size() + 1;
-        source.reserve(length);
-        for (std::size_t i = 0; i < lines_.size(); ++i) {
-            if (i > 0)
-                source += '\n';
-            source += lines_[i];
-        }
+        source = Joined(lines_);
         if (ShowRemembered(source)) {
             loading_ = false;
             return;
         }
-        // The sample page of another colour is the page before with another code: not parsed again.
-        std::optional<html::Document> changed;
-        if (!documentSource_.empty())
-            changed = html::ChangeWord(*document_, documentSource_, source);
-        document_ = std::make_shared<const html::Document>(changed ? std::move(*changed) : html::ParseHtml(source));
-        documentSource_ = source;
+        SetDocument(source);
     }
     const bool scrolled = scrollTop_ != 0;
     scrollTop_ = 0;
@@ -126,9 +129,8 @@ bool THTMLViewer::ShowRemembered(const std::string& source)
     const auto it = remembered_.find(source);
     if (it == remembered_.end())
         return false;
-    document_ = it->second.document;
-    documentSource_ = source;
-    const std::shared_ptr<const html::Page> before = std::exchange(page_, it->second.page);
+    documentBehind_ = true;
+    const std::shared_ptr<const html::Page> before = std::exchange(page_, it->second);
     keyboard_->PageChanged();
     const bool scrolled = scrollTop_ != 0;
     scrollTop_ = 0;
@@ -150,7 +152,25 @@ void THTMLViewer::Remember(std::string source)
         remembered_.clear();
         rememberedKey_ = std::move(key);
     }
-    remembered_.try_emplace(std::move(source), RememberedPage{document_, page_});
+    remembered_.try_emplace(std::move(source), page_);
+}
+
+void THTMLViewer::SetDocument(const std::string& source)
+{
+    // The sample page of another colour is the page before with another code: not parsed again.
+    std::optional<html::Document> changed;
+    if (!documentSource_.empty())
+        changed = html::ChangeWord(*document_, documentSource_, source);
+    document_ = std::make_shared<const html::Document>(changed ? std::move(*changed) : html::ParseHtml(source));
+    documentSource_ = source;
+    documentBehind_ = false;
+}
+
+void THTMLViewer::CatchUpDocument()
+{
+    if (!documentBehind_)
+        return;
+    SetDocument(Joined(lines_));
 }
 
 void THTMLViewer::Relayout()
@@ -166,6 +186,7 @@ void THTMLViewer::Relayout()
 void THTMLViewer::LayOut()
 {
     layoutPending_ = false;
+    CatchUpDocument();
     html::LayoutParams params;
     params.width = width();
     params.marginWidth = marginWidth_;

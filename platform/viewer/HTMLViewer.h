@@ -113,12 +113,10 @@ private:
     void EnsureLaidOut() const;
     // Repaints what differs between the page shown before and the one shown now.
     void UpdateChanges(const html::Page& before, int decodesBefore);
-    // Pages shown before, parsed and laid out, by their source: the sample page comes back whenever
-    // the pointer returns to a colour. Kept while the width, margins and default font stay.
-    struct RememberedPage {
-        std::shared_ptr<const html::Document> document;
-        std::shared_ptr<const html::Page> page;
-    };
+    // Brings the parsed tree up to the lines after a remembered page was shown for them.
+    void CatchUpDocument();
+    // Makes `source` the parsed tree, from the tree before where only words differ.
+    void SetDocument(const std::string& source);
     // What a page's layout depends on beside its source.
     struct TLayoutKey {
         int width = 0;
@@ -141,13 +139,20 @@ private:
     std::unique_ptr<THTMLViewerHost> host_;
     std::unique_ptr<THTMLViewerKeyboard> keyboard_;
     std::shared_ptr<const html::Document> document_ = std::make_shared<const html::Document>();
-    // The lines the document was parsed from, and their text.
+    // The lines shown, and the text the parsed tree is of (the lines' own, except while
+    // documentBehind_).
     std::vector<std::string> lines_;
     std::string documentSource_;
     // Shared with the remembered pages: showing one again copies nothing.
     std::shared_ptr<const html::Page> page_ = std::make_shared<const html::Page>();
     bool layoutPending_ = false;
-    std::unordered_map<std::string, RememberedPage> remembered_;
+    // Pages shown before, laid out, by their source: the sample page comes back whenever the pointer
+    // returns to a colour. Kept while the width, margins and default font stay. Only the laid-out
+    // page is kept: the parsed tree is wanted again only to lay the page out afresh.
+    std::unordered_map<std::string, std::shared_ptr<const html::Page>> remembered_;
+    // A remembered page is shown and the parsed tree is still that of documentSource_, an earlier
+    // page, until a layout needs the tree of the lines shown.
+    bool documentBehind_ = false;
     TLayoutKey rememberedKey_;
     std::string baseFolder_;
     std::string target_;

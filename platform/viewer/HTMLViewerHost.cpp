@@ -1,7 +1,5 @@
 #include "platform/viewer/HTMLViewerHost.h"
 
-#include "platform/drawing/FontFamilies.h"
-
 #include <QPainter>
 #include <QString>
 #include <QStringList>
@@ -36,7 +34,7 @@ html::FontId THTMLViewerHost::Font(const html::FontSpec& spec)
     QFont font;
     const QStringList families = Families(spec.family);
     if (!families.isEmpty())
-        font.setFamilies(ResolvedFontFamilies(families));
+        font.setFamilies(families);
     font.setPixelSize(spec.pixelSize);
     font.setBold(spec.bold);
     font.setUnderline(spec.underline);

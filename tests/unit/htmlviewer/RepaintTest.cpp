@@ -43,7 +43,7 @@ TEST_F(Repaint, EachNewSampleShowsWhatACompleteRepaintShows)
 }
 
 // The page of a colour shown before comes back as it was laid out; once the viewer's margins change,
-// it is laid out afresh.
+// it is laid out afresh, the page shown then included.
 TEST_F(Repaint, ASampleShownBeforeIsThePageAFreshViewerLaysOut)
 {
     SetUpSample("#FFFFFF");
@@ -73,11 +73,13 @@ TEST_F(Repaint, ASampleShownBeforeIsThePageAFreshViewerLaysOut)
             EXPECT_TRUE(got.texts[i].color == want.texts[i].color) << "text " << i;
         }
     };
-    for (const char* code : {"#FF9966", "#000000", "#FF9966", "#000000"}) {
+    for (const char* code : {"#FF9966", "#000000", "#FF9966", "#000000", "#FF9966"}) {
         Load(html::testing::SamplePageLines(code));
         expectFreshPage(code);
     }
+    // The last page came back from before; laid out afresh, it is still that colour's page.
     viewer->setMarginWidth(6);
+    expectFreshPage("#FF9966");
     for (const char* code : {"#FF9966", "#000000"}) {
         Load(html::testing::SamplePageLines(code));
         expectFreshPage(code);
