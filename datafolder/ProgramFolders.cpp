@@ -18,6 +18,16 @@ constexpr const char* kSystemBrandingFile = "/etc/huebox/ed~.dlx";
 // The files the program replaces in its data folder.
 constexpr const char* kSavedNames[] = {"edLstCol.Dat", "huebox.pos"};
 constexpr int kStaleSeconds = 60;
+
+// The system's own program folders hold installed copies, even where this process may write them
+// (run as root): no copy there is portable.
+bool IsSystemProgramFolder(const std::string& folder)
+{
+    for (const char* system : {"/usr/", "/bin/", "/sbin/"})
+        if (folder.rfind(system, 0) == 0)
+            return true;
+    return false;
+}
 } // namespace
 
 TProgramFolders FindProgramFolders(const std::string& dataFolder, const std::string& programFolder)
@@ -31,7 +41,7 @@ TProgramFolders FindProgramFolders(const std::string& dataFolder, const std::str
         folders.palette.push_back(cache + "/huebox/");
     const std::string beside = programFolder + kBrandingName;
     folders.brandingRead.push_back(beside);
-    if (::access(programFolder.c_str(), W_OK) == 0) {
+    if (!IsSystemProgramFolder(programFolder) && ::access(programFolder.c_str(), W_OK) == 0) {
         folders.brandingSave = beside;
         return folders;
     }

@@ -21,8 +21,8 @@ struct TProgramFolders {
 };
 
 // The folders for a data folder (ending with "/") and the folder the program file is in (ending
-// with "/"). A copy whose own folder can be written is portable: its branding file is only the one
-// beside it. An installed copy reads the one beside it, then /etc/huebox/ed~.dlx, then
+// with "/"). A copy whose own folder can be written, outside the system's program folders (/usr/,
+// /bin/, /sbin/), is portable: its branding file is only the one beside it. An installed copy reads the one beside it, then /etc/huebox/ed~.dlx, then
 // $XDG_CONFIG_HOME/huebox/ed~.dlx, and saves to the last.
 TProgramFolders FindProgramFolders(const std::string& dataFolder, const std::string& programFolder);
 

@@ -223,6 +223,14 @@ TEST(ProgramFolders, AnInstalledCopyNeverWritesBesideItself)
     EXPECT_EQ(installed.palette[1], root + "/run/huebox/");
     for (const std::string& folder : installed.palette)
         EXPECT_NE(folder, readOnly);
+    // A copy in the system's program folders is an installed one even where this process could
+    // write there (root).
+    for (const std::string system : {"/usr/bin/", "/usr/local/bin/", "/bin/"}) {
+        const TProgramFolders systemCopy = FindProgramFolders(root + "/data/", system);
+        EXPECT_EQ(systemCopy.brandingRead, (std::vector<std::string>{system + "ed~.dlx", "/etc/huebox/ed~.dlx",
+                                                                      root + "/config/huebox/ed~.dlx"}));
+        EXPECT_EQ(systemCopy.brandingSave, root + "/config/huebox/ed~.dlx");
+    }
     // The user's own file wins over the system's and the program's.
     EXPECT_EQ(BrandingFileInEffect(installed), root + "/config/huebox/ed~.dlx");
     std::filesystem::create_directories(root + "/config/huebox");
