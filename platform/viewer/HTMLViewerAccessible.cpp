@@ -84,7 +84,26 @@ private:
     QPointer<THTMLViewer> viewer_;
 };
 
-class ViewerAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+// What the viewer's tables share: no descriptions, and no whole row or column is ever selected
+// (only the keyboard cursor's cell is).
+class RowsAndColumnsNeverSelected : public QAccessibleTableInterface {
+public:
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+};
+
+class ViewerAccessible : public QAccessibleWidget, public RowsAndColumnsNeverSelected {
 public:
     explicit ViewerAccessible(THTMLViewer* viewer) : QAccessibleWidget(viewer, QAccessible::Client) {}
     ~ViewerAccessible() override
@@ -199,21 +218,8 @@ public:
         QAccessibleInterface* current = child(Viewer()->Keyboard().CurrentSpot());
         return current ? QList<QAccessibleInterface*>{current} : QList<QAccessibleInterface*>{};
     }
-    QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override { return Grid().Columns(); }
     int rowCount() const override { return Grid().Rows(); }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     QAccessibleInterface* NoCell() const
@@ -236,7 +242,7 @@ private:
 class HotSpotAccessible : public QAccessibleInterface,
                           public QAccessibleActionInterface,
                           public QAccessibleTableCellInterface,
-                          public QAccessibleTableInterface {
+                          public RowsAndColumnsNeverSelected {
 public:
     HotSpotAccessible(THTMLViewer* viewer, int index) : viewer_(viewer), index_(index) {}
 
@@ -346,21 +352,8 @@ public:
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override { return 0; }
     int rowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     const html::HotSpotGrid& Grid() const { return viewer_->Keyboard().Grid(); }
