@@ -9,47 +9,36 @@ e2e_begin "$@"
 release=${HUEBOX_RELEASE:?the version the program should report}
 
 e2e_new_home home
-# run_without_display EXPECTED_CODE ARGS...: runs the program with no display at all; sets OUT, ERR.
-run_without_display()
-{
-    local expected=$1 code=0
-    shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$HUEBOX" "$@" >"$E2E_DIR/out" 2>"$E2E_DIR/err" || code=$?
-    OUT=$(cat "$E2E_DIR/out")
-    ERR=$(cat "$E2E_DIR/err")
-    e2e_check_eq "$code" "$expected" "exit code of huebox $*"
-}
-
 for option in --version -v; do
-    run_without_display 0 "$option"
+    e2e_run_without_display 0 "$option"
     e2e_check_eq "$OUT" "huebox $release" "huebox $option"
     e2e_check_eq "$ERR" "" "huebox $option: standard error"
 done
 for option in --help -h -help; do
-    run_without_display 0 "$option"
+    e2e_run_without_display 0 "$option"
     [[ "$OUT" == "Usage: huebox [options]"* ]] && e2e_pass "huebox $option prints the help" || e2e_fail "huebox $option printed: $OUT"
     [[ "$OUT" == *"--version"* ]] || e2e_fail "the help does not mention --version"
     e2e_check_eq "$ERR" "" "huebox $option: standard error"
 done
 # Qt's options may stand beside them.
-run_without_display 0 -platform offscreen --version
+e2e_run_without_display 0 -platform offscreen --version
 e2e_check_eq "$OUT" "huebox $release" "--version after a Qt option with its value"
 
 for args in "--frobnicate" "-x" "picture.gif" "--version extra" "-platform"; do
     # shellcheck disable=SC2086 # the words of each case are the arguments
-    run_without_display 2 $args
+    e2e_run_without_display 2 $args
     e2e_check_eq "$OUT" "" "huebox $args: standard output"
     e2e_check_eq "$(printf '%s\n' "$ERR" | wc -l)" 1 "huebox $args: one line on standard error"
     [[ "$ERR" == "huebox: "* ]] || e2e_fail "huebox $args: the line does not start with the program's name: $ERR"
 done
-run_without_display 2 --frobnicate
+e2e_run_without_display 2 --frobnicate
 [[ "$ERR" == *"frobnicate"* ]] && e2e_pass "the unknown option is named" || e2e_fail "the unknown option is not named: $ERR"
 
 # With no display at all, X11 named on the command line cannot start either: the same plain words,
 # not Qt's abort.
 for args in "" "-platform xcb" "--platform xcb"; do
     # shellcheck disable=SC2086 # the words of each case are the arguments
-    run_without_display 1 $args
+    e2e_run_without_display 1 $args
     [[ "$ERR" == *"no display was found"* ]] && e2e_pass "huebox ${args:-(no options)} without a display says so" ||
         e2e_fail "huebox $args without a display said: $ERR"
 done

@@ -55,6 +55,18 @@ e2e_check_eq()
     fi
 }
 
+# e2e_run_without_display EXPECTED_CODE ARGS...: runs the program with no display at all and checks
+# its exit code; sets OUT and ERR to what it printed.
+e2e_run_without_display()
+{
+    local expected=$1 code=0
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$HUEBOX" "$@" >"$E2E_DIR/out" 2>"$E2E_DIR/err" || code=$?
+    OUT=$(cat "$E2E_DIR/out")
+    ERR=$(cat "$E2E_DIR/err")
+    e2e_check_eq "$code" "$expected" "exit code of huebox $*"
+}
+
 e2e_begin()
 {
     HUEBOX=${1:-}
