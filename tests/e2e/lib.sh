@@ -67,6 +67,29 @@ e2e_run_without_display()
     e2e_check_eq "$code" "$expected" "exit code of huebox $*"
 }
 
+# Starts a session bus of the scenario's own and the accessibility bus beside it, and lets Qt take
+# part without a screen reader running; exports DBUS_SESSION_BUS_ADDRESS.
+e2e_start_accessibility_bus()
+{
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    [[ -x "$launcher" ]] || e2e_die "no $launcher (Debian: at-spi2-core)"
+    command -v dbus-daemon >/dev/null || e2e_die "no dbus-daemon (Debian: dbus-daemon)"
+    : >"$E2E_DIR/bus"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus" >"$E2E_DIR/dbus.log" 2>&1 &
+    e2e_track $!
+    e2e_wait_until 30 e2e_bus_ready || e2e_die "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_DIR/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    "$launcher" --launch-immediately >"$E2E_DIR/at-spi.log" 2>&1 &
+    e2e_track $!
+    e2e_log "session bus $DBUS_SESSION_BUS_ADDRESS"
+    # Qt asks the bus whether a screen reader runs; none does here, so it is told to take part anyway.
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    # GLib's settings backend would try to start dconf on the private bus; the memory one is enough.
+    export GSETTINGS_BACKEND=memory
+}
+e2e_bus_ready() { [[ -s "$E2E_DIR/bus" ]]; }
+
 e2e_begin()
 {
     HUEBOX=${1:-}

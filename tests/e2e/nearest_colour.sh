@@ -12,19 +12,9 @@ command -v xsetroot >/dev/null || e2e_die "no xsetroot (Debian: x11-xserver-util
 e2e_start_desktop
 e2e_new_home home
 
-# The accessibility bus on a session bus of the scenario's own, as in accessibility.sh.
+# The accessibility bus on a session bus of the scenario's own.
 probe_dir=$(dirname "$(readlink -f "$0")")
-launcher=/usr/libexec/at-spi-bus-launcher
-: >"$E2E_DIR/bus"
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus" >"$E2E_DIR/dbus.log" 2>&1 &
-e2e_track $!
-bus_ready() { [[ -s "$E2E_DIR/bus" ]]; }
-e2e_wait_until 30 bus_ready || e2e_die "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_DIR/bus")
-export DBUS_SESSION_BUS_ADDRESS
-"$launcher" --launch-immediately >"$E2E_DIR/at-spi.log" 2>&1 &
-e2e_track $!
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GSETTINGS_BACKEND=memory
+e2e_start_accessibility_bus
 
 # The desktop's colour, far from the window, where the pick will sample it.
 xsetroot -solid '#D2691E'
